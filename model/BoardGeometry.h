@@ -1,0 +1,43 @@
+// BoardGeometry.h: cell numbering, the board's pixel layout and the pixel/cell conversions.
+#pragma once
+
+#include <cstdint>
+
+#include "model/BoardLayout.h"
+#include "model/GameState.h"
+
+namespace lexigrid {
+
+// The only place that knows the size of a cell and of the grid.
+inline constexpr int kGridColumns = 15;
+inline constexpr int kGridRows = 15;
+inline constexpr int kCellWidth = 28;
+inline constexpr int kCellHeight = 22;
+inline constexpr int kGridWidth = kGridColumns * kCellWidth;   // 420
+inline constexpr int kGridHeight = kGridRows * kCellHeight;    // 330
+inline constexpr CellId kFirstCellId = 300;
+inline constexpr CellId kLastCellId = 524;
+
+// Cell number n (1..225, as puzzle files and the start and end stores hold it) names CellId n + 299.
+constexpr CellId CellIdOfNumber(int cellNumber) { return static_cast<CellId>(cellNumber + 299); }
+
+// The layout for a screen of this width: the first layout (grid at 184, 98) below 1024
+// pixels, the second (grid at 284, 158) from 1024 on.
+BoardLayout LayoutForScreenWidth(int screenWidth);
+
+// Sets state.layout from the screen width.
+void ChooseLayout(GameState& state, int screenWidth);
+
+// True when (x, y) lies on the 420 x 330 pixels of the grid (signed comparisons).
+bool PointOnBoard(const BoardLayout& layout, std::int16_t x, std::int16_t y);
+
+// 300 + 15 * c + r with c, r the column and row offsets divided with truncation toward zero,
+// all in 16-bit arithmetic; no range test, so off the grid the result may name no cell or
+// another cell.
+CellId CellAt(const BoardLayout& layout, std::int16_t x, std::int16_t y);
+
+// The top-left pixel of the cell. For an id outside 300..524 the result is given in the
+// implementation's comment and is the same whatever x and y held before.
+void CellOrigin(const BoardLayout& layout, CellId id, std::int16_t& x, std::int16_t& y);
+
+}  // namespace lexigrid

@@ -1,0 +1,72 @@
+// Application.h: the one application object: message loop, modal runs, templates, system services.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/DialogTemplate.h"
+
+namespace platform {
+
+class Window;
+
+class Application {
+ public:
+  // Starts the window system (Qt); argc and argv go to it and nothing else reads them.
+  Application(int& argc, char** argv, std::string_view name);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  const std::string& name() const;
+
+  // Templates the windows and dialogs are built from; looked up without regard to case.
+  void registerTemplates(std::span<const DialogTemplate> templates);
+  const DialogTemplate* findTemplate(std::string_view name) const;
+
+  // Creates the main window (Window::create), shows it and runs the message loop until it
+  // is destroyed. Returns 0, or 1 when the window cannot be created.
+  int run(Window& mainWindow);
+
+  // Creates the dialog, shows it modally and runs a nested loop until it ends. Returns the
+  // id it ended with: the closing button's id, 2 for Escape, 2 when it cannot be created.
+  // Timer messages of other windows keep arriving while it runs. Runs nest.
+  int runModal(Window& dialog);
+
+  // The screen in pixels.
+  int screenWidth() const;
+  int screenHeight() const;
+  // Tests and odd set-ups pin the screen size the game sees; 0, 0 returns to the real screen.
+  void overrideScreenSize(int width, int height);
+
+  // Dialog units become pixels through the base units of the system font: x pixels =
+  // dlu * baseX / 4, y pixels = dlu * baseY / 8. Chosen once, before any window is created.
+  void setDialogBaseUnits(int baseX, int baseY);
+  int dialogBaseX() const;
+  int dialogBaseY() const;
+
+  // Message beep of type 0 (default) or 32 (question); every beep goes through here.
+  void messageBeep(unsigned type);
+
+  // The fatal stop: a system-modal box with a stop icon and text, then the process ends with
+  // exitCode. Raised FatalFileErrors end up here from the message dispatch.
+  [[noreturn]] void fatalStop(int exitCode, std::string_view text);
+
+  // Test seams. A modal hook runs once each dialog is shown (after its set-up), inside its
+  // nested loop, so a test can read it and end it. The beep hook sees every beep type. The
+  // fatal hook replaces the box and the exit (it must not return normally: throw or longjmp).
+  void setModalHook(std::function<void(Window& dialog)> hook);
+  void setBeepHook(std::function<void(unsigned type)> hook);
+  void setFatalHook(std::function<void(int exitCode, std::string_view text)> hook);
+
+  struct Impl;
+  Impl& impl();
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

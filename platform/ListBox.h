@@ -1,0 +1,34 @@
+// ListBox.h: a handle onto one list box control of a window.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class QListWidget;
+
+namespace platform {
+
+// Unsorted. Valid while its window exists. Selecting through this handle sends no
+// notification; only the player's clicks and arrow keys send kListSelChange to the parent.
+class ListBox {
+ public:
+  explicit ListBox(QListWidget* control) : control_(control) {}
+
+  void append(std::string_view text);
+  void remove(int index);  // an index that does not exist removes nothing
+  void clear();
+  void select(int index);  // an index that does not exist leaves none selected
+  int selectedIndex() const;  // -1 when none
+  // The selected entry cut to at most maxChars; with no selection buffer is left as it was.
+  void selectedText(std::size_t maxChars, std::string& buffer) const;
+  int count() const;
+  std::string text(int index) const;  // empty for an index that does not exist
+
+  QListWidget* control() const { return control_; }
+
+ private:
+  QListWidget* control_;
+};
+
+}  // namespace platform

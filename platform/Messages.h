@@ -1,0 +1,56 @@
+// Messages.h: the messages a window's handlers are chosen by, and what each one carries.
+#pragma once
+
+#include "platform/Geometry.h"
+
+namespace platform {
+
+class DeviceContext;
+
+enum class Msg {
+  Paint,            // the pending invalid region was erased to the window colour; draw
+  Timer,            // id: the timer id
+  Command,          // id: the control id; code: the notification code
+  DrawItem,         // drawItem: an owner-drawn control asks its parent to draw it
+  MouseMove,        // x, y: client pixels
+  LButtonDown,      // x, y
+  LButtonUp,        // x, y
+  RButtonDown,      // x, y
+};
+
+// Control ids and notification codes the platform itself gives meaning to.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+inline constexpr int kButtonClicked = 0;    // a push button was clicked
+inline constexpr int kListSelChange = 1;    // the player moved a list box's selection
+
+// An owner-draw request.
+inline constexpr int kControlTypeButton = 4;
+inline constexpr int kDrawEntire = 1;       // action: draw the whole control
+inline constexpr int kDrawSelect = 2;       // action: the selection (held-down) state changed
+inline constexpr int kDrawFocus = 4;        // action: the focus changed
+inline constexpr int kStateSelected = 1;    // state bit: the button is held down
+
+struct DrawItemRequest {
+  int controlType = kControlTypeButton;
+  int controlId = 0;
+  int action = kDrawEntire;
+  int state = 0;
+  DeviceContext* dc = nullptr;  // draws onto the control's own face
+  Rect item;                    // the control's rectangle in dc: (0, 0, width, height)
+};
+
+struct Message {
+  Msg msg = Msg::Paint;
+  int x = 0;
+  int y = 0;
+  int id = 0;
+  int code = 0;
+  const DrawItemRequest* drawItem = nullptr;
+};
+
+// Message beep types.
+inline constexpr unsigned kBeepDefault = 0;
+inline constexpr unsigned kBeepQuestion = 32;
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+// Window.h: a window or dialog built from a template, answering messages by number and control id.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Geometry.h"
+#include "platform/ListBox.h"
+#include "platform/Messages.h"
+
+class QWidget;
+
+namespace platform {
+
+class Application;
+class DeviceContext;
+
+// The main window is a modeless dialog run by Application::run; dialogs are run by
+// Application::runModal. Both are this type, each overriding a few hooks.
+//
+// Close requests: the close box, Alt+F4, Escape (sent as command 2) and the commands 1 and 2
+// without a handler of their own. In a modal run the request ends the run with that id (2 for
+// the close box and Escape); otherwise canClose() is asked and, when it answers true, the
+// window is destroyed. Destroying the main window ends Application::run.
+class Window {
+ public:
+  // templateName names a template registered with the application; parent owns the window
+  // (nullptr: no owner, as the about box at start-up).
+  Window(Application& app, std::string_view templateName, Window* parent = nullptr);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Builds the window and its controls from the template, hidden, then calls setupWindow().
+  // False when the template is missing. Application::run and runModal call it.
+  bool create();
+  bool isCreated() const;
+  void show();
+  // Destroys the window (no close query). Safe to call twice.
+  void destroy();
+
+  // Hooks.
+  virtual void setupWindow() {}         // controls exist; not yet shown
+  virtual bool canClose() { return true; }  // the close query
+
+  // Handlers chosen by message and by control id; installing one again replaces it.
+  void onMessage(Msg msg, std::function<void(const Message&)> handler);
+  void onCommand(int controlId, std::function<void(int notifyCode)> handler);
+  // Sends a message or command to this window's handlers as the platform would.
+  void dispatch(const Message& message);
+
+  // A close request, as the close box makes it.
+  void requestClose();
+  // Ends a modal run with result.
+  void endDialog(int result);
+
+  void setCaption(std::string_view caption);
+  std::string caption() const;
+  // The whole window (frame included) in screen pixels.
+  Rect windowRect() const;
+  // Moves the top-left corner to (x, y) in screen pixels, keeping size and z-order.
+  void moveTo(int x, int y);
+  int clientWidth() const;
+  int clientHeight() const;
+
+  // Controls by id (the first one with that id in template order).
+  bool hasItem(int id) const;
+  void setItemText(int id, std::string_view text);
+  std::string itemText(int id) const;
+  bool itemVisible(int id) const;
+  Rect itemRect(int id) const;  // in client pixels
+  ListBox listBox(int id);      // the id must name a list box
+  // An owner-drawn push button at client pixels: every change of its look comes to this
+  // window as Msg::DrawItem; its title is its accessible name and is never drawn.
+  void createOwnerDrawButton(int id, std::string_view title, int x, int y, int width, int height,
+                             bool isDefault);
+
+  // The client area is a retained picture shown on screen: drawing through getDC() shows at
+  // once. A paint erases the pending invalid region to the window colour, then runs the
+  // Msg::Paint handler; invalidate() adds to the region and posts a paint, updateWindow()
+  // processes a pending one now.
+  DeviceContext getDC();
+  void invalidate();
+  void invalidate(const Rect& clientRect);
+  void updateWindow();
+
+  // One timer per id: setting it again restarts it; killing one that does not run does nothing.
+  void setTimer(int id, int intervalMs);
+  void killTimer(int id);
+  bool timerRunning(int id) const;
+
+  void setCapture();
+  void releaseCapture();
+
+  Application& app() const;
+  Window* parent() const;
+  QWidget* widget() const;  // for the platform and for tests driving real input
+
+  struct Impl;
+  Impl& impl();
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// BoardWindow.h: the main window: the board, the word list, the clock and the button bar.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "model/GameState.h"
+#include "platform/DeviceContext.h"
+#include "platform/Window.h"
+
+namespace lexigrid {
+
+class BitmapButton;
+class CompleteDialog;
+class SelectPuzzleDialog;
+
+// The one main window. It owns the list boxes that hold the game's word stores, the six
+// bar buttons, and the drawing contexts held across a drag; every game action arrives here
+// as a message and is routed to the operation that owns it. The game data stay in the
+// GameState it is given.
+class BoardWindow : public platform::Window {
+ public:
+  BoardWindow(platform::Application& app, GameState& state);
+  ~BoardWindow() override;
+
+  GameState& state() { return state_; }
+
+  // Start-up, closing and the shell (BoardWindow.cpp).
+  void setupWindow() override;
+  bool canClose() override;
+  void Exit();
+  void WordListNotification(int notifyCode);
+  void ClockTickResponse();
+  void DrawItemResponse(const platform::DrawItemRequest& request);
+  // The modal NOTE dialog with this window as parent: 1 Ok, 2 Cancel, Escape or failure.
+  std::int16_t ShowNote(std::string_view message, std::string_view caption, unsigned beepType);
+  // Kills the clock timer (the completion sequence and StartPuzzle use it).
+  void StopClock();
+  void StartClock();
+
+  // Board painting and rings (BoardPainting.cpp).
+  void PaintResponse();
+  void PaintLetters();
+  void ClearBoard();
+  void DrawRing(std::int16_t direction);
+  void DrawStartCap(std::int16_t direction);
+  void DrawEndCap(std::int16_t direction);
+  void DrawRingSides(std::int16_t direction);
+  void RedrawRings();
+  void NextRingColour();
+
+  // Mouse selection (MouseSelection.cpp).
+  void Press(std::int16_t x, std::int16_t y);
+  void Move(std::int16_t x, std::int16_t y);
+  void Release(std::int16_t x, std::int16_t y);
+
+  // Book and puzzle loading (PuzzleLoading.cpp).
+  bool OpenBook();
+  void StartPuzzle();
+
+  // Puzzle commands (PuzzleCommands.cpp).
+  void Open();
+  void Save();
+  void Restore();
+  void Fun();
+
+ private:
+  GameState& state_;
+  SelectPuzzleDialog* selectDialog = nullptr;   // while the selection dialog runs
+  CompleteDialog* completeDialog = nullptr;     // while the COMPLETE dialog runs
+  std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
+  std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
+};
+
+}  // namespace lexigrid
