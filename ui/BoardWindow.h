@@ -67,12 +67,17 @@ class BoardWindow : public platform::Window {
   void Restore();
   void Fun();
 
+  // --- play: further declarations of painting, mouse, loading and commands go here ---
+  // --- end of play declarations ---
+
  private:
   GameState& state_;
   SelectPuzzleDialog* selectDialog = nullptr;   // while the selection dialog runs
   CompleteDialog* completeDialog = nullptr;     // while the COMPLETE dialog runs
   std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
   std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
+  // --- play: further fields of painting, mouse, loading and commands go here ---
+  // --- end of play fields ---
 };
 
 }  // namespace lexigrid
