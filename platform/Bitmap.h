@@ -20,7 +20,7 @@ class Bitmap {
   // A bitmap resource (":/bitmaps/<name>.bmp"), the name matched without regard to case;
   // the null bitmap when there is none.
   static Bitmap load(std::string_view name);
-  // A width x height picture filled with one colour.
+  // A width x height picture filled with one colour; the null bitmap unless both are > 0.
   static Bitmap blank(int width, int height, Colour fill);
 
   bool isNull() const;
@@ -28,7 +28,7 @@ class Bitmap {
   int height() const;
   Colour pixel(int x, int y) const;  // 0 outside the picture
 
-  QImage* image() const;  // the platform's own access
+  QImage* image() const;  // the platform's own access: Format_RGB32; nullptr when null
 
  private:
   std::unique_ptr<QImage> image_;

@@ -1,0 +1,61 @@
+// PixelLines.h: the integer line walker behind every line the device contexts draw.
+#pragma once
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/Geometry.h"
+
+namespace platform {
+
+// Calls visit(x, y) once for each pixel of the line from a up to, but not including, b
+// (nothing when a == b). The pixels are a function of the two ends alone, never of
+// anti-aliasing or of the order the ends are given in: the line from a to b and the line
+// from b to a cover the same pixels except for the end each leaves out.
+//
+// The rule: along the line's major axis (x when |dx| >= |dy|, else y) every position from
+// one end to the other holds exactly one pixel, the one whose minor coordinate is nearest
+// the exact line; where the exact line passes midway between two pixels, the one with the
+// smaller coordinate (the upper, or the left one) is taken.
+template <typename Visit>
+void WalkLine(Point a, Point b, Visit&& visit) {
+  const int dx = b.x - a.x;
+  const int dy = b.y - a.y;
+  if (dx == 0 && dy == 0) return;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  // Walk from the end with the smaller major coordinate, so that the pixels do not depend
+  // on which end came first; skip b wherever it falls in the walk.
+  Point from = a;
+  Point to = b;
+  if ((xMajor ? dx : dy) < 0) std::swap(from, to);
+  const int major0 = xMajor ? from.x : from.y;
+  const int minor0 = xMajor ? from.y : from.x;
+  const int n = xMajor ? to.x - from.x : to.y - from.y;            // > 0
+  const int minorDelta = xMajor ? to.y - from.y : to.x - from.x;
+  const int step = minorDelta < 0 ? -1 : 1;
+  const long long dm = std::abs(minorDelta);                        // <= n
+  // e is 2n times the distance (in the walk's minor direction) from the pixel to the exact
+  // line. Moving on to the next pixel is due once the line is past the midpoint; at the
+  // midpoint itself the smaller coordinate wins, so an increasing walk waits and a
+  // decreasing walk moves.
+  const long long twoN = 2LL * n;
+  long long e = 0;
+  int offset = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (i > 0) {
+      e += 2 * dm;
+      if (step > 0 ? e > n : e >= n) {
+        e -= twoN;
+        ++offset;
+      }
+    }
+    const int major = major0 + i;
+    const int minor = minor0 + step * offset;
+    const int x = xMajor ? major : minor;
+    const int y = xMajor ? minor : major;
+    if (x == b.x && y == b.y) continue;
+    visit(x, y);
+  }
+}
+
+}  // namespace platform

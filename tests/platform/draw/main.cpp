@@ -1,0 +1,10 @@
+// main.cpp: runs the drawing tests inside a Qt application, which text drawing needs for fonts.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
