@@ -1,0 +1,165 @@
+// BoardWindow.cpp: the main window's start-up, message map, closing, clock and dialogs.
+#include "ui/BoardWindow.h"
+
+#include <memory>
+#include <string_view>
+
+#include "model/BoardGeometry.h"
+#include "model/MemoryTextStore.h"
+#include "model/PuzzleClock.h"
+#include "platform/Application.h"
+#include "ui/BitmapButton.h"
+#include "ui/CentreOnScreen.h"
+#include "ui/CompleteDialog.h"
+#include "ui/InfoDialog.h"
+#include "ui/ListBoxStore.h"
+#include "ui/NoteDialog.h"
+
+namespace lexigrid {
+
+namespace {
+
+using platform::Message;
+using platform::Msg;
+
+constexpr int kWordListId = 105;
+constexpr int kLetterStoreId = 106;
+constexpr int kStartStoreId = 107;
+constexpr int kEndStoreId = 108;
+constexpr int kDirectionStoreId = 109;
+constexpr int kClockTextId = 400;
+
+constexpr int kOpenId = 301;
+constexpr int kSaveId = 302;
+constexpr int kRestoreId = 303;
+constexpr int kColorId = 304;
+constexpr int kFunId = 305;
+constexpr int kExitId = 306;
+
+struct BarButtonSpec {
+  int id;
+  std::string_view title;
+  int x;
+  std::string_view bitmapName;
+};
+constexpr int kBarButtonY = 0;
+constexpr int kBarButtonWidth = 85;
+constexpr int kBarButtonHeight = 57;
+constexpr BarButtonSpec kBarButtons[] = {
+    {kOpenId, "Open", 0, "LG_Open"},       {kSaveId, "Save", 85, "LG_Save"},
+    {kRestoreId, "Restore", 170, "LG_Rest"}, {kColorId, "Color", 255, "LG_Color"},
+    {kFunId, "Fun", 340, "LG_Fun"},        {kExitId, "Exit", 425, "LG_Exit"},
+};
+
+constexpr std::string_view kLostWarning = "Current puzzle will be lost!";
+constexpr std::string_view kWarningCaption = "WARNING";
+
+std::int16_t X16(const Message& m) { return static_cast<std::int16_t>(m.x); }
+std::int16_t Y16(const Message& m) { return static_cast<std::int16_t>(m.y); }
+
+}  // namespace
+
+BoardWindow::BoardWindow(platform::Application& app, GameState& state)
+    : platform::Window(app, "LG_BUTTON_BAR", nullptr), state_(state) {
+  onMessage(Msg::Paint, [this](const Message&) { PaintResponse(); });
+  onMessage(Msg::LButtonDown, [this](const Message& m) { Press(X16(m), Y16(m)); });
+  onMessage(Msg::MouseMove, [this](const Message& m) { Move(X16(m), Y16(m)); });
+  onMessage(Msg::LButtonUp, [this](const Message& m) { Release(X16(m), Y16(m)); });
+  onMessage(Msg::RButtonDown, [this](const Message&) { NextRingColour(); });
+  onMessage(Msg::Timer, [this](const Message&) { ClockTickResponse(); });
+  onMessage(Msg::DrawItem, [this](const Message& m) {
+    if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
+  });
+  onCommand(kWordListId, [this](int code) { WordListNotification(code); });
+  onCommand(kOpenId, [this](int) { Open(); });
+  onCommand(kSaveId, [this](int) { Save(); });
+  onCommand(kRestoreId, [this](int) { Restore(); });
+  onCommand(kColorId, [this](int) { NextRingColour(); });
+  onCommand(kFunId, [this](int) { Fun(); });
+  onCommand(kExitId, [this](int) { Exit(); });
+
+  // The stores are bound to the list boxes once these exist (setupWindow).
+  state_.clockRunning = false;
+  state_.puzzleActive = false;
+  state_.unsavedProgress = false;
+  state_.dragging = false;
+  state_.startNewLine = true;
+  state_.nextLine.from = Point16{};
+  state_.shownLine = Line16{};
+  state_.ringColour = MakeRgb(0, 255, 255);
+  state_.ringColourIndex = 1;
+
+  for (std::size_t i = 0; i < barButtons.size(); ++i) {
+    const BarButtonSpec& spec = kBarButtons[i];
+    barButtons[i] = std::make_unique<BitmapButton>(*this, spec.id, spec.title, spec.x, kBarButtonY,
+                                                   kBarButtonWidth, kBarButtonHeight, false,
+                                                   spec.bitmapName);
+  }
+
+  ChooseLayout(state_, app.screenWidth());
+
+  // No window of the game is on screen yet, so the about box has no owner and stands alone.
+  app.messageBeep(platform::kBeepDefault);
+  InfoDialog about(app, "COPYRIGHT", nullptr);
+  app.runModal(about);
+}
+
+BoardWindow::~BoardWindow() {
+  // The list box stores die with this window; leave the state with stores that still work.
+  state_.wordList = std::make_unique<MemoryTextStore>();
+  state_.letterStore = std::make_unique<MemoryTextStore>();
+  state_.startStore = std::make_unique<MemoryTextStore>();
+  state_.endStore = std::make_unique<MemoryTextStore>();
+  state_.directionStore = std::make_unique<MemoryTextStore>();
+}
+
+void BoardWindow::setupWindow() {
+  state_.wordList = std::make_unique<ListBoxStore>(*this, kWordListId);
+  state_.letterStore = std::make_unique<ListBoxStore>(*this, kLetterStoreId);
+  state_.startStore = std::make_unique<ListBoxStore>(*this, kStartStoreId);
+  state_.endStore = std::make_unique<ListBoxStore>(*this, kEndStoreId);
+  state_.directionStore = std::make_unique<ListBoxStore>(*this, kDirectionStoreId);
+  for (const std::unique_ptr<BitmapButton>& button : barButtons) button->Create();
+  CentreOnScreen(*this);
+  setCaption(state_.appTitle);
+}
+
+bool BoardWindow::canClose() {
+  if (state_.puzzleActive && state_.unsavedProgress) {
+    return ShowNote(kLostWarning, kWarningCaption, platform::kBeepQuestion) == platform::kIdOk;
+  }
+  return true;
+}
+
+void BoardWindow::Exit() {
+  // Asked here once; destroying the window directly does not ask again.
+  if (!canClose()) return;
+  destroy();
+}
+
+void BoardWindow::WordListNotification(int notifyCode) {
+  // Picking an entry only moves the highlight; it never marks or removes a word.
+  if (notifyCode == platform::kListSelChange) state_.wordList->select(state_.wordList->selectedIndex());
+}
+
+void BoardWindow::ClockTickResponse() {
+  const std::string& shown = ClockTick(state_);
+  setItemText(kClockTextId, shown);
+}
+
+void BoardWindow::DrawItemResponse(const platform::DrawItemRequest& request) {
+  if (request.controlType != platform::kControlTypeButton) return;
+  if (request.controlId < kOpenId || request.controlId > kExitId) return;
+  barButtons[static_cast<std::size_t>(request.controlId - kOpenId)]->DrawItem(request);
+}
+
+std::int16_t BoardWindow::ShowNote(std::string_view message, std::string_view caption,
+                                   unsigned beepType) {
+  return ShowNoteFrom(*this, state_, message, caption, beepType);
+}
+
+void BoardWindow::StopClock() { killTimer(kClockTimerId); }
+
+void BoardWindow::StartClock() { setTimer(kClockTimerId, kClockIntervalMs); }
+
+}  // namespace lexigrid
