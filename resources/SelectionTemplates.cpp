@@ -1,9 +1,53 @@
 // SelectionTemplates.cpp: the two puzzle selection dialogs.
-// (Placeholder until the templates are written.)
+#include <array>
+
 #include "resources/GameTemplates.h"
 
 namespace lexigrid {
+namespace {
 
-std::span<const platform::DialogTemplate> SelectionTemplates() { return {}; }
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+namespace style = platform::style;
+
+// Caption and modal frame, system-modal, no close box: the look of every dialog of the game.
+constexpr std::uint32_t kModalStyle =
+    style::kPopup | style::kCaption | style::kModalFrame | style::kSystemModal;
+
+// The titles the player picks from, in book order.
+constexpr std::uint32_t kTitleListStyle = style::kVisible | style::kBorder | style::kVScroll |
+                                          style::kDisableNoScroll | style::kTabStop |
+                                          style::kNotify | style::kNoIntegralHeight;
+// The file names, row for row beside the titles; never shown.
+constexpr std::uint32_t kFileNameListStyle = style::kNotify;
+constexpr std::uint32_t kButton = style::kVisible | style::kTabStop;
+
+constexpr std::array kSelectControls = {
+    ControlTemplate{ControlKind::ListBox, 202, "", 9, 8, 224, 134, kTitleListStyle},
+    ControlTemplate{ControlKind::ListBox, 203, "", 18, 148, 16, 17, kFileNameListStyle},
+    ControlTemplate{ControlKind::PushButton, 1, "Ok", 71, 151, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, 2, "Cancel", 131, 151, 40, 14, kButton},
+};
+
+// As above, with a Delete button between Ok and Cancel.
+constexpr std::array kSelectRestoreControls = {
+    ControlTemplate{ControlKind::ListBox, 202, "", 9, 8, 224, 134, kTitleListStyle},
+    ControlTemplate{ControlKind::ListBox, 203, "", 18, 148, 16, 17, kFileNameListStyle},
+    ControlTemplate{ControlKind::PushButton, 1, "Ok", 51, 148, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, 2, "Cancel", 151, 148, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, 8, "Delete", 101, 148, 40, 14, kButton},
+};
+
+constexpr std::array kSelectionTemplates = {
+    DialogTemplate{"SELECT_PUZZLE", "Select a Puzzle", 46, 32, 242, 173, kModalStyle, "",
+                   kSelectControls},
+    DialogTemplate{"SELECT_RESTORE_PUZZLE", "Select a Puzzle", 46, 32, 242, 167, kModalStyle, "",
+                   kSelectRestoreControls},
+};
+
+}  // namespace
+
+std::span<const platform::DialogTemplate> SelectionTemplates() { return kSelectionTemplates; }
 
 }  // namespace lexigrid

@@ -1,17 +1,139 @@
 // BoardPainting.cpp: the board background, its letters, the rings and the ring colour.
-// (Placeholder bodies until painting is built.)
+//
+// Every drawing step takes its own device context onto the whole client area and gives it
+// back when it ends; nothing is cached between paints, and nothing of the board is drawn
+// while no puzzle is active, so whatever the platform erased then stays erased.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "model/BoardGeometry.h"
+#include "platform/DeviceContext.h"
 #include "ui/BoardWindow.h"
+#include "ui/RingColours.h"
+#include "ui/RingShapes.h"
 
 namespace lexigrid {
+namespace {
 
-void BoardWindow::PaintResponse() {}
-void BoardWindow::PaintLetters() {}
-void BoardWindow::ClearBoard() {}
-void BoardWindow::DrawRing(std::int16_t) {}
-void BoardWindow::DrawStartCap(std::int16_t) {}
-void BoardWindow::DrawEndCap(std::int16_t) {}
-void BoardWindow::DrawRingSides(std::int16_t) {}
-void BoardWindow::RedrawRings() {}
-void BoardWindow::NextRingColour() {}
+constexpr int kTitleControl = 600;
+constexpr platform::Colour kBoardGrey = platform::Rgb(128, 128, 128);
+constexpr std::size_t kLetterReadChars = 5;
+
+void DrawBoardFrame(platform::DeviceContext& dc, const BoardLayout& layout) {
+  const Rect16& frame = layout.boardFrame;
+  dc.rectangle(frame.left, frame.top, frame.right, frame.bottom);
+}
+
+// One piece of the ring from state.ringStart to state.ringEnd, with a pen of its own.
+void DrawRingPiece(BoardWindow& window, RingPiece piece, std::int16_t direction) {
+  const GameState& state = window.state();
+  platform::DeviceContext dc = window.getDC();
+  const platform::Pen previous = dc.selectPen(platform::Pen{1, state.ringColour});
+  for (const PenStep& step : RingPieceSteps(piece, direction)) {
+    const Point16& anchor = step.anchor == PenStep::Anchor::Start ? state.ringStart : state.ringEnd;
+    const int x = anchor.x + step.dx;
+    const int y = anchor.y + step.dy;
+    if (step.kind == PenStep::Kind::Move) {
+      dc.moveTo(x, y);
+    } else {
+      dc.lineTo(x, y);
+    }
+  }
+  dc.selectPen(previous);
+}
+
+}  // namespace
+
+void BoardWindow::PaintResponse() {
+  if (!state_.puzzleActive) return;
+  PaintLetters();
+  RedrawRings();
+}
+
+void BoardWindow::PaintLetters() {
+  platform::DeviceContext dc = getDC();
+  setItemText(kTitleControl, state_.currentTitle);
+  const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
+  dc.setBackgroundMode(platform::BackgroundMode::Transparent);
+  DrawBoardFrame(dc, state_.layout);
+
+  // The letters run row by row through letterStore; each is read through the selection.
+  const Rect16& first = state_.layout.firstCell;
+  platform::Rect cell{first.left, first.top, first.right, first.bottom};
+  int entry = 0;
+  std::string letter;
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      state_.letterStore->select(entry);
+      letter.clear();
+      state_.letterStore->selectedText(kLetterReadChars, letter);
+      dc.drawText(std::string_view(letter).substr(0, 1), cell, platform::kTextCentre);
+      cell.left += kCellWidth;
+      cell.right += kCellWidth;
+      ++entry;
+    }
+    cell.left = first.left;
+    cell.right = first.right;
+    cell.top += kCellHeight;
+    cell.bottom += kCellHeight;
+  }
+  dc.selectBrush(previous);
+}
+
+void BoardWindow::ClearBoard() {
+  // A repaint already pending (the area a closing dialog uncovered) is done first, while the
+  // previous puzzle still counts as active; only then is the board blanked.
+  updateWindow();
+  platform::DeviceContext dc = getDC();
+  const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
+  dc.setBackgroundMode(platform::BackgroundMode::Transparent);
+  state_.wordList->clear();
+  state_.letterStore->clear();
+  state_.startStore->clear();
+  state_.endStore->clear();
+  state_.directionStore->clear();
+  state_.foundCount = 0;
+  setItemText(kTitleControl, "");
+  DrawBoardFrame(dc, state_.layout);
+  dc.selectBrush(previous);
+  state_.puzzleActive = false;
+}
+
+void BoardWindow::DrawRing(std::int16_t direction) {
+  DrawStartCap(direction);
+  DrawEndCap(direction);
+  DrawRingSides(direction);
+}
+
+void BoardWindow::DrawStartCap(std::int16_t direction) {
+  DrawRingPiece(*this, RingPiece::StartCap, direction);
+}
+
+void BoardWindow::DrawEndCap(std::int16_t direction) {
+  DrawRingPiece(*this, RingPiece::EndCap, direction);
+}
+
+void BoardWindow::DrawRingSides(std::int16_t direction) {
+  DrawRingPiece(*this, RingPiece::Sides, direction);
+}
+
+void BoardWindow::RedrawRings() {
+  const int count = std::min<int>(state_.foundCount, static_cast<int>(state_.found.size()));
+  for (int i = 0; i < count; ++i) {
+    const FoundWord& word = state_.found[static_cast<std::size_t>(i)];
+    CellOrigin(state_.layout, word.startCell, state_.ringStart.x, state_.ringStart.y);
+    CellOrigin(state_.layout, word.endCell, state_.ringEnd.x, state_.ringEnd.y);
+    DrawRing(word.direction);
+  }
+}
+
+void BoardWindow::NextRingColour() {
+  if (!state_.puzzleActive) return;
+  state_.ringColourIndex = NextRingColourIndex(state_.ringColourIndex);
+  state_.ringColour = RingColourAt(state_.ringColourIndex);
+  RedrawRings();
+  updateWindow();
+}
 
 }  // namespace lexigrid

@@ -77,6 +77,10 @@ class BoardWindow : public platform::Window {
   std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
   std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
   // --- play: further fields of painting, mouse, loading and commands go here ---
+  // Command steps shared by Open and Restore (PuzzleCommands.cpp).
+  bool ConfirmPuzzleLoss();                            // false: the player chose Cancel
+  int RunSelectDialog(std::string_view templateName);  // the dialog's end id
+  void ReplayFoundWords();                             // found[0 .. foundCount-1] leave the stores
   // --- end of play fields ---
 };
 

@@ -1,12 +1,137 @@
 // PuzzleCommands.cpp: the Open, Save, Restore and Fun buttons.
-// (Placeholder bodies until the commands are built.)
+//
+// The names of the puzzle in play (currentTitle, currentFileName) are what Save writes its
+// progress under. The selection dialog moves them with the player's pick, so a showing that
+// ends without a puzzle being started (Cancel, a deletion, an empty book) gives them back:
+// Save then always writes the puzzle on the board under its own names.
+#include <algorithm>
+#include <string>
+
+#include "files/ProgressFile.h"
+#include "files/PuzzleBook.h"
+#include "platform/Application.h"
+#include "platform/Messages.h"
 #include "ui/BoardWindow.h"
+#include "ui/InfoDialog.h"
+#include "ui/SelectPuzzleDialog.h"
 
 namespace lexigrid {
+namespace {
 
-void BoardWindow::Open() {}
-void BoardWindow::Save() {}
-void BoardWindow::Restore() {}
-void BoardWindow::Fun() {}
+// The names held before a selection showing, put back unless keep() is called.
+class HeldPuzzleNames {
+ public:
+  explicit HeldPuzzleNames(GameState& state)
+      : state_(state), title_(state.currentTitle), fileName_(state.currentFileName) {}
+  ~HeldPuzzleNames() {
+    if (kept_) return;
+    state_.currentTitle = title_;
+    state_.currentFileName = fileName_;
+  }
+  HeldPuzzleNames(const HeldPuzzleNames&) = delete;
+  HeldPuzzleNames& operator=(const HeldPuzzleNames&) = delete;
+
+  // The chosen puzzle is about to replace the one in play: its names stay.
+  void keep() { kept_ = true; }
+
+ private:
+  GameState& state_;
+  std::string title_;
+  std::string fileName_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+// Open and Restore replace the puzzle in play: with unsaved progress the player is asked
+// first. False when the answer is Cancel.
+bool BoardWindow::ConfirmPuzzleLoss() {
+  if (!state_.puzzleActive || !state_.unsavedProgress) return true;
+  return ShowNote("Current puzzle will be lost!", "WARNING", platform::kBeepQuestion) != 2;
+}
+
+int BoardWindow::RunSelectDialog(std::string_view templateName) {
+  SelectPuzzleDialog dialog(*this, state_, templateName);
+  selectDialog = &dialog;
+  const int result = app().runModal(dialog);
+  selectDialog = nullptr;
+  return result;
+}
+
+void BoardWindow::Open() {
+  if (!ConfirmPuzzleLoss()) return;
+  state_.bookKind = BookKind::PuzzleBook;
+  if (!OpenBook()) return;
+  HeldPuzzleNames held(state_);
+  if (RunSelectDialog(kSelectPuzzleTemplate) == platform::kIdCancel) return;
+  // An empty book offers nothing to load: the puzzle on the board stays as it was.
+  if (!state_.selectionValid) return;
+  held.keep();
+  state_.elapsedSeconds = 0;
+  ClearBoard();
+  StartPuzzle();
+  if (!state_.loadOk) return;
+  PaintLetters();
+  state_.wordList->select(0);
+}
+
+void BoardWindow::Save() {
+  if (!state_.puzzleActive || !state_.unsavedProgress) return;
+  if (!WriteProgress(state_, state_.currentFileName + ".SPZ")) {
+    ShowNote("Unable to save puzzle!", "ERROR", platform::kBeepQuestion);
+    return;
+  }
+  if (!AppendToBook(state_, state_.bookBaseName + ".SBK", state_.currentTitle,
+                    state_.currentFileName)) {
+    ShowNote("Unable to save puzzle!", "ERROR", platform::kBeepQuestion);
+    return;
+  }
+  ShowNote("Puzzle has been saved!", "NOTE", platform::kBeepDefault);
+  state_.unsavedProgress = false;
+}
+
+void BoardWindow::Restore() {
+  if (!ConfirmPuzzleLoss()) return;
+  state_.bookKind = BookKind::SavedBook;
+  if (!OpenBook()) return;
+  HeldPuzzleNames held(state_);
+  const int result = RunSelectDialog(kSelectRestoreTemplate);
+  if (result == platform::kIdCancel || result == kDeleteButton) return;
+  // An empty saved book, or a deletion during the showing: nothing is restored.
+  if (!state_.selectionValid) return;
+  held.keep();
+  ClearBoard();
+  StartPuzzle();
+  if (!state_.loadOk) return;
+  PaintLetters();
+  state_.wordList->select(0);
+  if (!ReadProgress(state_, state_.currentFileName + ".SPZ")) {
+    ShowNote("Puzzle file not found!", "ERROR", platform::kBeepQuestion);
+    return;
+  }
+  ReplayFoundWords();
+  state_.wordList->select(0);
+  RedrawRings();
+}
+
+// Each saved index counts among the words left after the finds before it, so deleting
+// them in saved order rebuilds the stores of the moment of saving.
+void BoardWindow::ReplayFoundWords() {
+  const int count = std::min<int>(state_.foundCount, static_cast<int>(state_.found.size()));
+  for (int i = 0; i < count; ++i) {
+    const int index = state_.found[static_cast<std::size_t>(i)].listIndex;
+    state_.wordList->remove(index);
+    state_.startStore->remove(index);
+    state_.endStore->remove(index);
+    state_.directionStore->remove(index);
+    --state_.wordsLeft;
+  }
+}
+
+void BoardWindow::Fun() {
+  app().messageBeep(platform::kBeepDefault);
+  InfoDialog moreFun(app(), "MORE_FUN", this);
+  app().runModal(moreFun);
+}
 
 }  // namespace lexigrid

@@ -1,0 +1,28 @@
+// RingShapes.h: the pen moves that outline a found word's ring, for each direction code.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace lexigrid {
+
+// A ring is drawn in three pieces, each with a pen of its own: the cap closing the word's
+// first cell, the cap closing its last cell, and the two sides joining them.
+enum class RingPiece : std::uint8_t { StartCap, EndCap, Sides };
+
+// One pen move: a move to, or a line to (end point left out), a point given as an offset
+// from the origin of the ring's start cell or of its end cell.
+struct PenStep {
+  enum class Kind : std::uint8_t { Move, Line };
+  enum class Anchor : std::uint8_t { Start, End };
+  Kind kind;
+  Anchor anchor;
+  std::int16_t dx;  // 0..28
+  std::int16_t dy;  // 0..15
+};
+
+// The steps of one piece for direction 1 (along a row), 2 (down to the right), 3 (down a
+// column) or 4 (down to the left); empty for any other direction.
+std::span<const PenStep> RingPieceSteps(RingPiece piece, std::int16_t direction);
+
+}  // namespace lexigrid
