@@ -85,3 +85,7 @@ std::string Rows(const platform::DeviceContext& dc) {
 }
 
 }  // namespace drawtest
+
+std::ostream& platform::operator<<(std::ostream& os, const Rect& r) {
+  return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}

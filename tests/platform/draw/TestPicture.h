@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,8 @@ std::string Rows(const QImage& image);
 std::string Rows(const platform::DeviceContext& dc);
 
 }  // namespace drawtest
+
+namespace platform {
+// Rectangles in failure messages, as (left, top, right, bottom).
+std::ostream& operator<<(std::ostream& os, const Rect& r);
+}  // namespace platform
