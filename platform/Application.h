@@ -47,6 +47,13 @@ class Application {
   void setDialogBaseUnits(int baseX, int baseY);
   int dialogBaseX() const;
   int dialogBaseY() const;
+  // One coordinate or size in dialog units as pixels, by the formulas above (truncating).
+  int toPixelsX(int dluX) const;
+  int toPixelsY(int dluY) const;
+
+  // The end-of-session query: the main window's close query (true when there is no main
+  // window). The desktop session asks it when it wants to log out; answering false refuses.
+  bool queryEndSession();
 
   // Message beep of type 0 (default) or 32 (question); every beep goes through here.
   void messageBeep(unsigned type);

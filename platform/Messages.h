@@ -30,6 +30,7 @@ inline constexpr int kDrawEntire = 1;       // action: draw the whole control
 inline constexpr int kDrawSelect = 2;       // action: the selection (held-down) state changed
 inline constexpr int kDrawFocus = 4;        // action: the focus changed
 inline constexpr int kStateSelected = 1;    // state bit: the button is held down
+inline constexpr int kStateFocus = 0x10;    // state bit: the button has the keyboard focus
 
 struct DrawItemRequest {
   int controlType = kControlTypeButton;

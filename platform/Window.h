@@ -17,6 +17,10 @@ namespace platform {
 class Application;
 class DeviceContext;
 
+// The one window colour: what a paint erases the client area to, and the background of
+// static texts. White, the desktop's classic window colour.
+inline constexpr Colour kWindowColour = Rgb(255, 255, 255);
+
 // The main window is a modeless dialog run by Application::run; dialogs are run by
 // Application::runModal. Both are this type, each overriding a few hooks.
 //
@@ -58,6 +62,9 @@ class Window {
 
   void setCaption(std::string_view caption);
   std::string caption() const;
+  // The window's icon, from the icon resource ":/icons/<name>.bmp" (name without regard to
+  // case); an unknown name leaves the platform's icon.
+  void setIcon(std::string_view iconName);
   // The whole window (frame included) in screen pixels.
   Rect windowRect() const;
   // Moves the top-left corner to (x, y) in screen pixels, keeping size and z-order.
@@ -69,13 +76,21 @@ class Window {
   bool hasItem(int id) const;
   void setItemText(int id, std::string_view text);
   std::string itemText(int id) const;
+  // The control's own visibility: true when it is shown whenever its window is.
   bool itemVisible(int id) const;
   Rect itemRect(int id) const;  // in client pixels
   ListBox listBox(int id);      // the id must name a list box
   // An owner-drawn push button at client pixels: every change of its look comes to this
   // window as Msg::DrawItem; its title is its accessible name and is never drawn.
+  // Called before create(), the button is made by create() after the template's controls and
+  // before setupWindow(). It follows the template's controls in tab order.
   void createOwnerDrawButton(int id, std::string_view title, int x, int y, int width, int height,
                              bool isDefault);
+  // A pixel of an owner-drawn button's face as its last draw request left it; 0 outside the
+  // face or when id names no owner-drawn button.
+  Colour facePixel(int id, int x, int y) const;
+  // The control's widget (nullptr when there is none), for the platform and for tests.
+  QWidget* itemWidget(int id) const;
 
   // The client area is a retained picture shown on screen: drawing through getDC() shows at
   // once. A paint erases the pending invalid region to the window colour, then runs the

@@ -1,0 +1,112 @@
+// ClientArea.cpp: the top-level widget of a window: its client area's picture, mouse, keys and close box.
+#include "platform/ClientArea.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/WindowImpl.h"
+
+namespace platform {
+
+ClientArea::ClientArea(Window::Impl& owner, QWidget* ownerWidget, Qt::WindowFlags flags)
+    : QWidget(ownerWidget, flags), owner_(&owner) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  installEventFilter(this);
+}
+
+void ClientArea::watchKeys(QWidget* control) { control->installEventFilter(this); }
+
+QEvent::Type ClientArea::paintRequestType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool ClientArea::event(QEvent* event) {
+  if (event->type() == paintRequestType()) {
+    if (owner_) {
+      owner_->paintPosted = false;
+      owner_->processPaint();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && dialogKey(static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+// Escape and Enter belong to the window, whichever control has the focus.
+bool ClientArea::dialogKey(QKeyEvent* event) {
+  if (!owner_ || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      owner_->escape();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      owner_->enter();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  if (!owner_) return;
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.drawImage(area.topLeft(), owner_->backBuffer, area);
+}
+
+void ClientArea::sendMouse(Msg msg, QMouseEvent* event) {
+  if (!owner_) return;
+  const QPoint at = event->position().toPoint();
+  Message message;
+  message.msg = msg;
+  message.x = at.x();
+  message.y = at.y();
+  owner_->deliver(message);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    sendMouse(Msg::LButtonDown, event);
+  } else if (event->button() == Qt::RightButton) {
+    sendMouse(Msg::RButtonDown, event);
+  }
+}
+
+// The window asks for no double clicks: the second press of one is a press like the first.
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) sendMouse(Msg::LButtonUp, event);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) { sendMouse(Msg::MouseMove, event); }
+
+// The close box and Alt+F4 are requests; the window decides, and destroys itself if it agrees.
+void ClientArea::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (owner_) owner_->self.requestClose();
+}
+
+// Coming back from the taskbar, the window is painted afresh.
+void ClientArea::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && owner_) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+      owner_->invalidateAll();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// FatalBox.cpp: the box of the fatal stop.
+#include "platform/FatalBox.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace platform {
+
+void ShowFatalBox(std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  QMessageBox::Ok);
+  // Nothing else of the program may go on while it shows.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// IconResource.cpp: icons of the program's resources, found by name without regard to case.
+#include "platform/IconResource.h"
+
+#include <QDir>
+#include <QString>
+
+namespace platform {
+
+QPixmap LoadIcon(std::string_view name) {
+  if (name.empty()) return QPixmap();
+  const QString wanted =
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".bmp");
+  const QDir dir(QStringLiteral(":/icons"));
+  for (const QString& entry : dir.entryList(QDir::Files)) {
+    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return QPixmap(dir.filePath(entry), "BMP");
+  }
+  return QPixmap();
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+// TemplateControls.cpp: the controls of a dialog template as Qt widgets.
+#include "platform/TemplateControls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+
+#include "platform/Application.h"
+#include "platform/ClientArea.h"
+#include "platform/IconResource.h"
+#include "platform/Messages.h"
+#include "platform/PixelColour.h"
+#include "platform/StaticFrame.h"
+#include "platform/WindowImpl.h"
+
+namespace platform {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SendCommand(ClientArea& client, int id, int code) {
+  if (Window::Impl* owner = client.owner()) {
+    Message message;
+    message.msg = Msg::Command;
+    message.id = id;
+    message.code = code;
+    owner->deliver(message);
+  }
+}
+
+// A one-pixel black line round the control, inside its rectangle.
+void BlackBorder(QFrame& frame) {
+  frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame.setLineWidth(1);
+  frame.setMidLineWidth(0);
+  QPalette palette = frame.palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  frame.setPalette(palette);
+}
+
+QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
+  auto* list = new QListWidget(&client);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSortingEnabled(false);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  if (!(c.style & style::kVScroll)) {
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else if (c.style & style::kDisableNoScroll) {
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  } else {
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  if (c.style & style::kBorder) {
+    BlackBorder(*list);
+  } else {
+    list->setFrameStyle(QFrame::NoFrame);
+  }
+  // Only the player's clicks and keys reach this: every change made through a ListBox
+  // handle blocks the list's signals.
+  if (c.style & style::kNotify) {
+    const int id = c.id;
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &client,
+                     [&client, id] { SendCommand(client, id, kListSelChange); });
+  }
+  return list;
+}
+
+QWidget* MakeText(const ControlTemplate& c, ClientArea& client) {
+  auto* label = new QLabel(&client);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setIndent(0);
+  label->setMargin(0);
+  const Qt::Alignment across = (c.style & style::kTextCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
+  label->setAlignment(across | Qt::AlignTop);
+  label->setText(Text(c.text));
+  // Static texts paint their own background in the window colour.
+  label->setAutoFillBackground(true);
+  if (c.style & style::kBorder) BlackBorder(*label);
+  return label;
+}
+
+QWidget* MakeFrame(const ControlTemplate& c, ClientArea& client) {
+  const Colour colour = (c.style & style::kFrameWhite) ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+  return new StaticFrame(&client, colour, (c.style & style::kBorder) != 0);
+}
+
+QWidget* MakeIcon(const ControlTemplate& c, ClientArea& client) {
+  auto* label = new QLabel(&client);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QPixmap icon = LoadIcon(c.text);
+  if (!icon.isNull()) label->setPixmap(icon);
+  return label;
+}
+
+QWidget* MakePushButton(const ControlTemplate& c, ClientArea& client) {
+  auto* button = new QPushButton(Text(c.text), &client);
+  button->setAutoDefault(false);
+  const int id = c.id;
+  QObject::connect(button, &QPushButton::clicked, &client,
+                   [&client, id] { SendCommand(client, id, kButtonClicked); });
+  return button;
+}
+
+}  // namespace
+
+QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client, const Application& app) {
+  QWidget* widget = nullptr;
+  switch (c.kind) {
+    case ControlKind::ListBox:
+      widget = MakeListBox(c, client);
+      break;
+    case ControlKind::Text:
+      widget = MakeText(c, client);
+      break;
+    case ControlKind::Frame:
+      widget = MakeFrame(c, client);
+      break;
+    case ControlKind::Icon:
+      widget = MakeIcon(c, client);
+      break;
+    case ControlKind::PushButton:
+      widget = MakePushButton(c, client);
+      break;
+  }
+  if (!widget) return nullptr;
+
+  const bool isStatic = c.kind == ControlKind::Text || c.kind == ControlKind::Frame ||
+                        c.kind == ControlKind::Icon;
+  if (isStatic) {
+    // Static controls take no input: clicks on them belong to the window under them.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+  } else {
+    widget->setFocusPolicy((c.style & style::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    client.watchKeys(widget);
+  }
+  widget->setAccessibleName(Text(c.text));
+
+  int width = app.toPixelsX(c.cx);
+  int height = app.toPixelsY(c.cy);
+  if (c.kind == ControlKind::Icon) {
+    // An icon control takes the size of its icon.
+    const QPixmap icon = static_cast<QLabel*>(widget)->pixmap();
+    if (!icon.isNull()) {
+      width = icon.width();
+      height = icon.height();
+    }
+  }
+  widget->setGeometry(app.toPixelsX(c.x), app.toPixelsY(c.y), width, height);
+  if (!(c.style & style::kVisible)) widget->setVisible(false);
+  return widget;
+}
+
+}  // namespace platform

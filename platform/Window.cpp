@@ -1,0 +1,521 @@
+// Window.cpp: a window or dialog built from a template, answering messages by number and control id.
+#include "platform/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/ApplicationImpl.h"
+#include "platform/ClientArea.h"
+#include "platform/DeviceContext.h"
+#include "platform/GuardedCall.h"
+#include "platform/IconResource.h"
+#include "platform/OwnerDrawButton.h"
+#include "platform/PixelColour.h"
+#include "platform/SystemFont.h"
+#include "platform/TemplateControls.h"
+#include "platform/WindowImpl.h"
+
+namespace platform {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+Qt::WindowFlags FlagsFor(std::uint32_t windowStyle, bool modal) {
+  Qt::WindowFlags flags = modal ? Qt::Dialog : Qt::Window;
+  if (!(windowStyle & style::kCaption)) return flags | Qt::FramelessWindowHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (windowStyle & style::kSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (windowStyle & style::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+// Black on the window colour, for the window and every control in it.
+QPalette WindowPalette(QPalette palette) {
+  const QColor window(ToPixel(kWindowColour));
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  return palette;
+}
+
+}  // namespace
+
+// ---- Impl ----
+
+Window::Impl::Impl(Window& owner, Application& application, std::string_view name, Window* parentWindow)
+    : self(owner), app(application), templateName(name), parent(parentWindow) {}
+
+const Window::Impl::Item* Window::Impl::findItem(int id) const {
+  for (const Item& item : items) {
+    if (item.id == id && item.widget) return &item;
+  }
+  return nullptr;
+}
+
+void Window::Impl::deliver(const Message& message) {
+  if (message.msg == Msg::Command) {
+    if (auto found = commandHandlers.find(message.id); found != commandHandlers.end()) {
+      // A copy: the handler may install another in its place while it runs.
+      const std::function<void(int)> handler = found->second;
+      GuardedCall(app, [&] { handler(message.code); });
+      return;
+    }
+    if (auto found = messageHandlers.find(Msg::Command); found != messageHandlers.end()) {
+      const std::function<void(const Message&)> handler = found->second;
+      GuardedCall(app, [&] { handler(message); });
+      return;
+    }
+    if (message.id == kIdOk || message.id == kIdCancel) defaultCommand(message.id);
+    return;
+  }
+  if (auto found = messageHandlers.find(message.msg); found != messageHandlers.end()) {
+    const std::function<void(const Message&)> handler = found->second;
+    GuardedCall(app, [&] { handler(message); });
+  }
+}
+
+// Ok and Cancel without handlers of their own: a modal run ends with the id (Ok only when
+// the close query agrees); any other window takes it as a close request.
+void Window::Impl::defaultCommand(int id) {
+  if (modal) {
+    if (id == kIdOk && !GuardedCall(app, [this] { return self.canClose(); })) return;
+    self.endDialog(id);
+    return;
+  }
+  if (GuardedCall(app, [this] { return self.canClose(); })) self.destroy();
+}
+
+void Window::Impl::postPaint() {
+  if (paintPosted || !client) return;
+  paintPosted = true;
+  QCoreApplication::postEvent(client, new QEvent(ClientArea::paintRequestType()));
+}
+
+void Window::Impl::processPaint() {
+  // A hidden window is not painted; what is pending waits until it shows.
+  if (!client || pending.isEmpty() || !client->isVisible()) return;
+  const QRegion erased = pending & QRegion(backBuffer.rect());
+  pending = QRegion();
+  {
+    QPainter painter(&backBuffer);
+    for (const QRect& r : erased) painter.fillRect(r, QColor(ToPixel(kWindowColour)));
+  }
+  client->update(erased);
+  Message message;
+  message.msg = Msg::Paint;
+  deliver(message);
+}
+
+void Window::Impl::invalidateAll() {
+  self.invalidate();
+  for (const Item& item : items) {
+    if (item.ownerDraw && item.widget) static_cast<OwnerDrawButton*>(item.widget.data())->markStale();
+  }
+}
+
+void Window::Impl::buildButton(const ButtonSpec& spec) {
+  ClientArea* area = client;
+  const int id = spec.id;
+  auto* button = new OwnerDrawButton(area, spec.width, spec.height,
+                                     [area, id](OwnerDrawButton& b, int action) {
+                                       if (Window::Impl* owner = area->owner()) owner->drawButton(b, id, action);
+                                     });
+  button->setGeometry(spec.x, spec.y, spec.width, spec.height);
+  button->setText(Text(spec.title));
+  button->setAccessibleName(Text(spec.title));
+  button->setFocusPolicy(Qt::StrongFocus);
+  area->watchKeys(button);
+  QObject::connect(button, &QAbstractButton::pressed, area, [area, button, id] {
+    if (Window::Impl* owner = area->owner()) owner->drawButton(*button, id, kDrawSelect);
+  });
+  QObject::connect(button, &QAbstractButton::released, area, [area, button, id] {
+    if (Window::Impl* owner = area->owner()) owner->drawButton(*button, id, kDrawSelect);
+  });
+  QObject::connect(button, &QAbstractButton::clicked, area, [area, id] {
+    if (Window::Impl* owner = area->owner()) {
+      Message message;
+      message.msg = Msg::Command;
+      message.id = id;
+      message.code = kButtonClicked;
+      owner->deliver(message);
+    }
+  });
+  items.push_back(Item{id, button, ControlKind::PushButton, true, spec.isDefault});
+}
+
+void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
+  QPointer<OwnerDrawButton> guard(&button);
+  DeviceContext dc(button.face(), [guard](const Rect& r) {
+    if (guard && !guard->painting()) guard->update(QRect(r.left, r.top, r.width(), r.height()));
+  });
+  DrawItemRequest request;
+  request.controlType = kControlTypeButton;
+  request.controlId = id;
+  request.action = action;
+  request.state = (button.isDown() ? kStateSelected : 0) | (button.hasFocus() ? kStateFocus : 0);
+  request.dc = &dc;
+  request.item = Rect{0, 0, button.face().width(), button.face().height()};
+  Message message;
+  message.msg = Msg::DrawItem;
+  message.id = id;
+  message.drawItem = &request;
+  deliver(message);
+  if (guard && !guard->painting()) guard->update();
+}
+
+void Window::Impl::escape() {
+  Message message;
+  message.msg = Msg::Command;
+  message.id = kIdCancel;
+  deliver(message);
+}
+
+// Enter presses the focused button, else the default button; in a modal dialog without
+// either it is Ok. The main window takes no command from a bare Enter.
+void Window::Impl::enter() {
+  if (!client) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* button = qobject_cast<QAbstractButton*>(focus); button && button->window() == client) {
+    button->click();
+    return;
+  }
+  for (const Item& item : items) {
+    if (item.isDefault && item.widget && item.widget->isVisibleTo(client)) {
+      static_cast<QAbstractButton*>(item.widget.data())->click();
+      return;
+    }
+  }
+  if (modal) {
+    Message message;
+    message.msg = Msg::Command;
+    message.id = kIdOk;
+    deliver(message);
+  }
+}
+
+// ---- Window ----
+
+Window::Window(Application& app, std::string_view templateName, Window* parent)
+    : impl_(std::make_unique<Impl>(*this, app, templateName, parent)) {}
+
+Window::~Window() {
+  destroy();
+  impl_->timers.clear();
+}
+
+Window::Impl& Window::impl() { return *impl_; }
+
+bool Window::create() {
+  Impl& d = *impl_;
+  if (d.client) return true;
+  const DialogTemplate* tmpl = d.app.findTemplate(d.templateName);
+  if (!tmpl) return false;
+
+  QWidget* ownerWidget = d.parent ? d.parent->widget() : nullptr;
+  auto* area = new ClientArea(d, ownerWidget, FlagsFor(tmpl->style, d.modal));
+  d.client = area;
+  area->setFont(SystemFont());
+  area->setPalette(WindowPalette(area->palette()));
+  const int width = std::max(d.app.toPixelsX(tmpl->cx), 1);
+  const int height = std::max(d.app.toPixelsY(tmpl->cy), 1);
+  area->setFixedSize(width, height);
+  if (d.captionText.empty()) d.captionText = std::string(tmpl->caption);
+  area->setWindowTitle(Text(d.captionText));
+  if (!d.iconName.empty()) setIcon(d.iconName);
+
+  // The template's place is only a default: relative to the owner's client area unless the
+  // template asks for screen coordinates.
+  if (tmpl->x != kUseDefaultPosition && tmpl->y != kUseDefaultPosition) {
+    QPoint at(d.app.toPixelsX(tmpl->x), d.app.toPixelsY(tmpl->y));
+    if (ownerWidget && !(tmpl->style & style::kAbsAlign)) at = ownerWidget->mapToGlobal(at);
+    area->move(at);
+  }
+
+  d.backBuffer = QImage(width, height, QImage::Format_RGB32);
+  d.backBuffer.fill(ToPixel(kWindowColour));
+  d.pending = QRegion();
+  d.paintPosted = false;
+  d.shownOnce = false;
+  d.items.clear();
+
+  for (const ControlTemplate& c : tmpl->controls) {
+    QWidget* widget = CreateTemplateControl(c, *area, d.app);
+    if (!widget) continue;
+    d.items.push_back(Impl::Item{c.id, widget, c.kind, false,
+                                 c.kind == ControlKind::PushButton && (c.style & style::kDefaultButton)});
+  }
+  for (const Impl::ButtonSpec& spec : d.pendingButtons) d.buildButton(spec);
+  d.pendingButtons.clear();
+
+  // Tab order is the order of the controls.
+  QWidget* previous = nullptr;
+  for (const Impl::Item& item : d.items) {
+    if (!(item.widget->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, item.widget);
+    previous = item.widget;
+  }
+
+  d.app.impl().windowCreated(*this);
+  GuardedCall(d.app, [this] { setupWindow(); });
+  return isCreated();
+}
+
+bool Window::isCreated() const { return impl_->client != nullptr; }
+
+void Window::show() {
+  Impl& d = *impl_;
+  if (!d.client) return;
+  if (d.modal) d.client->setWindowModality(Qt::ApplicationModal);
+  d.client->show();
+  d.client->raise();
+  d.client->activateWindow();
+  if (!d.shownOnce) {
+    d.shownOnce = true;
+    // The focus starts on the first tab stop.
+    for (const Impl::Item& item : d.items) {
+      if (item.widget && item.widget->isVisibleTo(d.client) && item.widget->isEnabled() &&
+          (item.widget->focusPolicy() & Qt::TabFocus)) {
+        item.widget->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
+    invalidate();
+  }
+  // Owner-drawn faces are drawn before the window's first picture reaches the screen.
+  for (const Impl::Item& item : d.items) {
+    if (item.ownerDraw && item.widget && item.widget->isVisibleTo(d.client)) {
+      static_cast<OwnerDrawButton*>(item.widget.data())->refresh();
+    }
+  }
+}
+
+void Window::destroy() {
+  Impl& d = *impl_;
+  if (!d.client) return;
+  for (auto& [id, timer] : d.timers) timer->stop();
+  if (QWidget::mouseGrabber() == d.client) d.client->releaseMouse();
+  if (d.modal && !d.ended) {
+    d.ended = true;
+    if (d.loop) d.loop->quit();
+  }
+  ClientArea* area = d.client;
+  d.client = nullptr;
+  d.items.clear();
+  d.pending = QRegion();
+  area->detach();
+  area->hide();
+  area->deleteLater();
+  d.app.impl().windowDestroyed(*this);
+}
+
+void Window::onMessage(Msg msg, std::function<void(const Message&)> handler) {
+  impl_->messageHandlers[msg] = std::move(handler);
+}
+
+void Window::onCommand(int controlId, std::function<void(int)> handler) {
+  impl_->commandHandlers[controlId] = std::move(handler);
+}
+
+void Window::dispatch(const Message& message) { impl_->deliver(message); }
+
+void Window::requestClose() {
+  Impl& d = *impl_;
+  if (d.modal) {
+    endDialog(kIdCancel);
+    return;
+  }
+  if (!d.client) return;
+  if (GuardedCall(d.app, [this] { return canClose(); })) destroy();
+}
+
+void Window::endDialog(int result) {
+  Impl& d = *impl_;
+  if (!d.modal || d.ended) return;
+  d.ended = true;
+  d.result = result;
+  if (d.loop) d.loop->quit();
+}
+
+void Window::setCaption(std::string_view caption) {
+  impl_->captionText = std::string(caption);
+  if (impl_->client) impl_->client->setWindowTitle(Text(caption));
+}
+
+std::string Window::caption() const {
+  if (impl_->client) return impl_->client->windowTitle().toStdString();
+  return impl_->captionText;
+}
+
+void Window::setIcon(std::string_view iconName) {
+  impl_->iconName = std::string(iconName);
+  if (!impl_->client) return;
+  const QPixmap icon = LoadIcon(iconName);
+  if (!icon.isNull()) impl_->client->setWindowIcon(QIcon(icon));
+}
+
+Rect Window::windowRect() const {
+  if (!impl_->client) return {};
+  return ToRect(impl_->client->frameGeometry());
+}
+
+void Window::moveTo(int x, int y) {
+  if (impl_->client) impl_->client->move(x, y);
+}
+
+int Window::clientWidth() const { return impl_->client ? impl_->client->width() : 0; }
+int Window::clientHeight() const { return impl_->client ? impl_->client->height() : 0; }
+
+bool Window::hasItem(int id) const { return impl_->findItem(id) != nullptr; }
+
+void Window::setItemText(int id, std::string_view text) {
+  const Impl::Item* item = impl_->findItem(id);
+  if (!item) return;
+  const QString value = Text(text);
+  if (auto* label = qobject_cast<QLabel*>(item->widget); label && item->kind == ControlKind::Text) {
+    label->setText(value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(item->widget)) {
+    // An owner-drawn button keeps its title but never shows it.
+    button->setText(value);
+  }
+  item->widget->setAccessibleName(value);
+}
+
+std::string Window::itemText(int id) const {
+  const Impl::Item* item = impl_->findItem(id);
+  if (!item) return {};
+  if (auto* label = qobject_cast<QLabel*>(item->widget); label && item->kind == ControlKind::Text) {
+    return label->text().toStdString();
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(item->widget)) return button->text().toStdString();
+  return item->widget->accessibleName().toStdString();
+}
+
+bool Window::itemVisible(int id) const {
+  const Impl::Item* item = impl_->findItem(id);
+  return item && item->widget->isVisibleTo(impl_->client);
+}
+
+Rect Window::itemRect(int id) const {
+  const Impl::Item* item = impl_->findItem(id);
+  return item ? ToRect(item->widget->geometry()) : Rect{};
+}
+
+ListBox Window::listBox(int id) {
+  const Impl::Item* item = impl_->findItem(id);
+  if (!item || item->kind != ControlKind::ListBox) return ListBox(nullptr);
+  return ListBox(qobject_cast<QListWidget*>(item->widget));
+}
+
+void Window::createOwnerDrawButton(int id, std::string_view title, int x, int y, int width,
+                                   int height, bool isDefault) {
+  Impl::ButtonSpec spec{id, std::string(title), x, y, std::max(width, 1), std::max(height, 1), isDefault};
+  if (!impl_->client) {
+    impl_->pendingButtons.push_back(std::move(spec));
+    return;
+  }
+  impl_->buildButton(spec);
+  QWidget* button = impl_->items.back().widget;
+  // Last in tab order, after everything already in the window.
+  for (auto it = impl_->items.rbegin() + 1; it != impl_->items.rend(); ++it) {
+    if (it->widget && (it->widget->focusPolicy() & Qt::TabFocus)) {
+      QWidget::setTabOrder(it->widget, button);
+      break;
+    }
+  }
+  button->show();
+  if (impl_->client->isVisible()) static_cast<OwnerDrawButton*>(button)->refresh();
+}
+
+Colour Window::facePixel(int id, int x, int y) const {
+  const Impl::Item* item = impl_->findItem(id);
+  if (!item || !item->ownerDraw) return 0;
+  const QImage& face = static_cast<const OwnerDrawButton*>(item->widget.data())->face();
+  if (x < 0 || y < 0 || x >= face.width() || y >= face.height()) return 0;
+  return FromPixel(face.pixel(x, y));
+}
+
+QWidget* Window::itemWidget(int id) const {
+  const Impl::Item* item = impl_->findItem(id);
+  return item ? item->widget.data() : nullptr;
+}
+
+DeviceContext Window::getDC() {
+  QPointer<ClientArea> area = impl_->client;
+  return DeviceContext(impl_->backBuffer, [area](const Rect& r) {
+    if (area) area->update(QRect(r.left, r.top, r.width(), r.height()));
+  });
+}
+
+void Window::invalidate() {
+  if (!impl_->client) return;
+  invalidate(Rect{0, 0, impl_->backBuffer.width(), impl_->backBuffer.height()});
+}
+
+void Window::invalidate(const Rect& clientRect) {
+  Impl& d = *impl_;
+  if (!d.client) return;
+  const QRect r = QRect(clientRect.left, clientRect.top, clientRect.width(), clientRect.height()) &
+                  d.backBuffer.rect();
+  if (r.isEmpty()) return;
+  d.pending += r;
+  d.postPaint();
+}
+
+void Window::updateWindow() { impl_->processPaint(); }
+
+void Window::setTimer(int id, int intervalMs) {
+  std::unique_ptr<QTimer>& timer = impl_->timers[id];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] {
+      Message message;
+      message.msg = Msg::Timer;
+      message.id = id;
+      impl_->deliver(message);
+    });
+  }
+  timer->start(std::max(intervalMs, 1));
+}
+
+void Window::killTimer(int id) {
+  if (auto found = impl_->timers.find(id); found != impl_->timers.end()) found->second->stop();
+}
+
+bool Window::timerRunning(int id) const {
+  auto found = impl_->timers.find(id);
+  return found != impl_->timers.end() && found->second->isActive();
+}
+
+void Window::setCapture() {
+  if (impl_->client && impl_->client->isVisible()) impl_->client->grabMouse();
+}
+
+void Window::releaseCapture() {
+  if (impl_->client && QWidget::mouseGrabber() == impl_->client) impl_->client->releaseMouse();
+}
+
+Application& Window::app() const { return impl_->app; }
+Window* Window::parent() const { return impl_->parent; }
+QWidget* Window::widget() const { return impl_->client; }
+
+}  // namespace platform

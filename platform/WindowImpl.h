@@ -1,0 +1,84 @@
+// WindowImpl.h: what a window holds behind its interface: its widget, controls, handlers,
+// back buffer, pending paint region, timers and modal state (platform only).
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/Window.h"
+
+class QEventLoop;
+
+namespace platform {
+
+class ClientArea;
+class OwnerDrawButton;
+
+struct Window::Impl {
+  Impl(Window& self, Application& app, std::string_view templateName, Window* parent);
+
+  Window& self;
+  Application& app;
+  std::string templateName;
+  Window* parent;
+  std::string captionText;  // kept while the window does not exist
+  std::string iconName;
+
+  QPointer<ClientArea> client;  // the top-level widget; null until created and after destroy
+
+  struct Item {
+    int id;
+    QPointer<QWidget> widget;
+    ControlKind kind;
+    bool ownerDraw;
+    bool isDefault;
+  };
+  std::vector<Item> items;  // template order, then the owner-drawn buttons
+
+  struct ButtonSpec {
+    int id;
+    std::string title;
+    int x, y, width, height;
+    bool isDefault;
+  };
+  std::vector<ButtonSpec> pendingButtons;  // asked for before create()
+
+  QImage backBuffer;  // the client area's picture; the QImage object itself never moves
+  QRegion pending;    // invalid, waiting for a paint
+  bool paintPosted = false;
+  bool shownOnce = false;
+
+  std::map<Msg, std::function<void(const Message&)>> messageHandlers;
+  std::map<int, std::function<void(int)>> commandHandlers;
+  std::map<int, std::unique_ptr<QTimer>> timers;
+
+  // Modal run state, set by Application::runModal.
+  bool modal = false;
+  bool ended = false;
+  int result = kIdCancel;
+  QEventLoop* loop = nullptr;
+
+  const Item* findItem(int id) const;
+  // Runs the handlers for message, guarded; commands 1 and 2 without a handler get the
+  // platform's default: a close request, or the end of a modal run.
+  void deliver(const Message& message);
+  void defaultCommand(int id);
+  void postPaint();
+  void processPaint();   // erases the pending region and dispatches Msg::Paint
+  void invalidateAll();  // the whole client area and every owner-drawn face
+  void buildButton(const ButtonSpec& spec);
+  void drawButton(OwnerDrawButton& button, int id, int action);
+  void escape();
+  void enter();
+};
+
+}  // namespace platform
