@@ -12,7 +12,7 @@ using platform::Rgb;
 constexpr std::pair<char, platform::Colour> kPalette[] = {
     {'.', Rgb(255, 255, 255)}, {'#', Rgb(0, 0, 0)},     {'g', Rgb(128, 128, 128)},
     {'i', Rgb(127, 127, 127)}, {'r', Rgb(255, 0, 0)},   {'c', Rgb(0, 255, 255)},
-    {'y', Rgb(255, 255, 0)},   {'b', Rgb(0, 0, 255)},
+    {'y', Rgb(255, 255, 0)},   {'b', Rgb(0, 0, 255)},     {'G', Rgb(0, 255, 0)},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace drawtest {
 
 // '.' white, '#' black, 'g' grey 128, 'i' grey 127 (inverted grey), 'r' red, 'c' cyan,
-// 'y' yellow, 'b' blue; any other colour reads back as '?'.
+// 'y' yellow, 'b' blue, 'G' green; any other colour reads back as '?'.
 platform::Colour ColourOf(char c);
 char CharOf(platform::Colour colour);
 
