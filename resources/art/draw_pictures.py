@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+# draw_pictures.py: draws the six button pictures and the game's icon, and writes them
+# as the BMP files under resources/bitmaps/ and resources/icons/.
+#
+# Run it after changing a picture: python3 resources/art/draw_pictures.py
+# The output is the same byte for byte on every run; commit the BMPs with the script.
+#
+# A button picture is 85 x 55. The button draws a 2-pixel black frame and a 2-pixel bevel
+# over its face and shifts the picture 2 pixels right and down while it is held, so each
+# picture keeps a plain silver border of 4 pixels and its right 2 columns plain as well.
+# The picture sits above a one-word caption in the 5 x 7 capitals.
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # leave no cache beside the script in the tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from pixelart import (BLACK, BLUE, CAPTION_FONT, CYAN, DARK_GREEN, DARK_RED, GREEN,  # noqa: E402
+                      GREY, GRID_FONT, MAGENTA, NAVY, OLIVE, RED, SILVER, WHITE, YELLOW,
+                      Canvas)
+
+BUTTON_WIDTH, BUTTON_HEIGHT = 85, 55
+CAPTION_TOP = 44
+CENTRE_X = 42
+
+
+def button(caption):
+    canvas = Canvas(BUTTON_WIDTH, BUTTON_HEIGHT, SILVER)
+    canvas.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
+    return canvas
+
+
+def draw_open():
+    """An open book: two written pages on a navy cover."""
+    c = button('OPEN')
+    # The cover, a little wider and lower than the pages.
+    c.polygon([(10, 12), (42, 17), (74, 12), (74, 38), (42, 41), (10, 38)], NAVY, BLACK)
+    # The stacked page edges under each page.
+    for step in (1, 2):
+        c.line(12, 34 + step, 41, 37 + step, GREY)
+        c.line(43, 37 + step, 72, 34 + step, GREY)
+    left = [(13, 7), (41, 11), (41, 37), (13, 34)]
+    right = [(43, 11), (71, 7), (71, 34), (43, 37)]
+    c.polygon(left, WHITE, BLACK)
+    c.polygon(right, WHITE, BLACK)
+    c.line(42, 12, 42, 38, GREY)  # the fold
+    # Lines of writing, following the slope of each page's top edge.
+    for y in range(14, 32, 3):
+        c.line(17, y, 37, y + 2, NAVY)
+        c.line(47, y + 2, 67, y, NAVY)
+    # A ring around one word on the right page, as the game marks a find.
+    c.ring(57, 17, 8, 3.5, 1.2, RED)
+    return c
+
+
+def draw_disk(c, left, top):
+    """A 3.5-inch diskette 31 x 33 with its top-left corner at (left, top)."""
+    right, bottom = left + 30, top + 32
+    c.polygon([(left, top), (right - 4, top), (right, top + 4), (right, bottom),
+               (left, bottom)], NAVY, BLACK)
+    # The metal shutter with its window.
+    c.fill_rect(left + 7, top + 1, right - 7, top + 11, SILVER)
+    c.frame_rect(left + 7, top + 1, right - 7, top + 11, GREY)
+    c.fill_rect(right - 12, top + 3, right - 9, top + 9, NAVY)
+    # The label with a written line or two.
+    c.fill_rect(left + 4, top + 16, right - 4, bottom - 1, WHITE)
+    for y in (top + 20, top + 24, top + 28):
+        c.line(left + 7, y, right - 7, y, GREY)
+    c.line(left + 7, top + 20, right - 12, top + 20, RED)
+    # The write-protect notch.
+    c.fill_rect(left + 2, bottom - 3, left + 3, bottom - 2, BLACK)
+
+
+def draw_save():
+    """A diskette with an arrow pointing down, into it."""
+    c = button('SAVE')
+    draw_disk(c, 14, 5)
+    shaft = [(59, 6), (67, 6), (67, 22), (73, 22), (63, 34), (53, 22), (59, 22)]
+    c.polygon(shaft, RED, DARK_RED)
+    return c
+
+
+def draw_restore():
+    """A diskette with a round arrow turning back, as a saved game comes back."""
+    c = button('RESTORE')
+    draw_disk(c, 14, 5)
+    # Three quarters of a circle turning anticlockwise, from the right round over the top
+    # and down to the bottom, where the arrow head points on to the right.
+    cx, cy, r = 62.0, 21.0, 11.0
+    c.ring(cx, cy, r, r, 4.0, DARK_GREEN, start=0.0, end=270.0)
+    c.ring(cx, cy, r - 1, r - 1, 2.0, GREEN, start=3.0, end=270.0)
+    head = [(61, 25), (71, 30), (61, 36)]
+    c.polygon(head, GREEN, DARK_GREEN)
+    return c
+
+
+def draw_color():
+    """A painter's palette with blobs of paint, and a brush across it."""
+    c = button('COLOR')
+    c.fill_ellipse(36, 22.5, 26, 17.5, BLACK)
+    c.fill_ellipse(36, 22.5, 25, 16.5, OLIVE)
+    # The thumb hole, open to the silver behind.
+    c.fill_ellipse(24, 30.5, 5, 4, BLACK)
+    c.fill_ellipse(24, 30.5, 4, 3, SILVER)
+    blobs = [(19, 17, RED), (29, 11, YELLOW), (41, 10, GREEN), (51, 15, CYAN),
+             (52, 26, BLUE), (38, 32, MAGENTA), (35, 21, WHITE)]
+    for x, y, colour in blobs:
+        c.fill_ellipse(x + 0.5, y + 0.5, 4.5, 3.5, BLACK)
+        c.fill_ellipse(x + 0.5, y + 0.5, 3.5, 2.5, colour)
+    # The brush: handle, ferrule and a tip dipped in red.
+    for d in (-1, 0, 1):
+        c.line(77 + d, 40, 68 + d, 22, DARK_RED)
+    c.line(76, 40, 67, 22, RED)
+    for d in (-1, 0, 1):
+        c.line(67 + d, 21, 65 + d, 16, GREY)
+    c.line(66, 21, 64, 16, WHITE)
+    c.polygon([(63, 16), (68, 16), (63, 6)], RED, BLACK)
+    return c
+
+
+def draw_sparkle(c, x, y, colour):
+    c.line(x - 3, y, x + 3, y, colour)
+    c.line(x, y - 3, x, y + 3, colour)
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        c.put(x + dx, y + dy, colour)
+
+
+def draw_fun():
+    """A smiling face among a few sparkles."""
+    c = button('FUN')
+    c.fill_ellipse(42.5, 22.5, 17.6, 17.6, BLACK)
+    c.fill_ellipse(42.5, 22.5, 16.6, 16.6, YELLOW)
+    c.fill_ellipse(36.5, 17, 2.2, 3.6, BLACK)
+    c.fill_ellipse(48.5, 17, 2.2, 3.6, BLACK)
+    c.ring(42.5, 23, 11, 10.5, 2.0, BLACK, start=200.0, end=340.0)
+    # The corners of the smile.
+    c.put(31, 25, BLACK)
+    c.put(53, 25, BLACK)
+    draw_sparkle(c, 14, 10, RED)
+    draw_sparkle(c, 71, 9, BLUE)
+    draw_sparkle(c, 12, 33, MAGENTA)
+    draw_sparkle(c, 72, 32, DARK_GREEN)
+    return c
+
+
+def draw_exit():
+    """An open door with an arrow leading out through it."""
+    c = button('EXIT')
+    # The doorway, dark beyond, with its frame.
+    c.fill_rect(25, 7, 49, 40, NAVY)
+    c.frame_rect(24, 6, 50, 40, BLACK)
+    # The door, swung open towards us on its left-hand hinges.
+    leaf = [(24, 6), (12, 4), (12, 42), (24, 40)]
+    c.polygon(leaf, DARK_RED, BLACK)
+    c.line(15, 9, 15, 37, BLACK)
+    c.line(21, 10, 21, 36, BLACK)
+    c.fill_rect(17, 22, 18, 24, YELLOW)  # the handle
+    # The arrow, from inside the room out through the doorway.
+    arrow = [(31, 19), (63, 19), (63, 12), (76, 22), (63, 32), (63, 25), (31, 25)]
+    c.polygon(arrow, GREEN, DARK_GREEN)
+    return c
+
+
+def draw_logo():
+    """The game's icon: a little grid of letters with one word ringed, as a find is."""
+    c = Canvas(32, 32, WHITE)
+    c.frame_rect(0, 0, 31, 31, NAVY)
+    rows = ['KAZP', 'GRID', 'TOWE', 'MLSU']
+    for r, letters in enumerate(rows):
+        for col, ch in enumerate(letters):
+            c.text(3 + 7 * col, 3 + 7 * r + (1 if r >= 2 else 0), ch,
+                   NAVY if r != 1 else BLACK, GRID_FONT)
+    # The ring around the second row's word.
+    c.ring(16, 12.5, 15, 5.5, 1.0, RED)
+    return c
+
+
+PICTURES = [
+    ('bitmaps/LG_OPEN.bmp', draw_open),
+    ('bitmaps/LG_SAVE.bmp', draw_save),
+    ('bitmaps/LG_REST.bmp', draw_restore),
+    ('bitmaps/LG_COLOR.bmp', draw_color),
+    ('bitmaps/LG_FUN.bmp', draw_fun),
+    ('bitmaps/LG_EXIT.bmp', draw_exit),
+    ('icons/LOGO.bmp', draw_logo),
+]
+
+
+def main():
+    resources = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    for relative, draw in PICTURES:
+        path = os.path.join(resources, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        draw().write_bmp(path)
+        print('wrote', path)
+
+
+if __name__ == '__main__':
+    main()

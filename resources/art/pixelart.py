@@ -1,0 +1,214 @@
+# pixelart.py: a 16-colour canvas with a few drawing shapes, our pixel fonts, and the
+# writer of 4-bit uncompressed BMP files the game embeds.
+#
+# Every shape works on whole pixels with plain arithmetic, so a picture comes out the
+# same, byte for byte, every time the drawing script runs.
+
+import math
+import struct
+
+# The classic 16-colour palette, in the order of the 4-bit pixel values.
+PALETTE = [
+    (0, 0, 0),        # 0 black
+    (128, 0, 0),      # 1 dark red
+    (0, 128, 0),      # 2 dark green
+    (128, 128, 0),    # 3 olive
+    (0, 0, 128),      # 4 navy
+    (128, 0, 128),    # 5 purple
+    (0, 128, 128),    # 6 teal
+    (192, 192, 192),  # 7 silver
+    (128, 128, 128),  # 8 grey
+    (255, 0, 0),      # 9 red
+    (0, 255, 0),      # 10 green
+    (255, 255, 0),    # 11 yellow
+    (0, 0, 255),      # 12 blue
+    (255, 0, 255),    # 13 magenta
+    (0, 255, 255),    # 14 cyan
+    (255, 255, 255),  # 15 white
+]
+
+BLACK, DARK_RED, DARK_GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER = range(8)
+GREY, RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE = range(8, 16)
+
+
+class Canvas:
+    """A width x height grid of palette indices; (0, 0) is the top-left pixel."""
+
+    def __init__(self, width, height, background):
+        self.width = width
+        self.height = height
+        self.pixels = [[background] * width for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def get(self, x, y):
+        return self.pixels[y][x]
+
+    def fill_rect(self, x0, y0, x1, y1, colour):
+        """Fills the pixels x0..x1, y0..y1, both ends included."""
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.put(x, y, colour)
+
+    def frame_rect(self, x0, y0, x1, y1, colour):
+        """The one-pixel outline of the rectangle x0..x1, y0..y1, ends included."""
+        self.line(x0, y0, x1, y0, colour)
+        self.line(x0, y1, x1, y1, colour)
+        self.line(x0, y0, x0, y1, colour)
+        self.line(x1, y0, x1, y1, colour)
+
+    def line(self, x0, y0, x1, y1, colour):
+        """A one-pixel line from (x0, y0) to (x1, y1), both ends included."""
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx = 1 if x1 >= x0 else -1
+        sy = 1 if y1 >= y0 else -1
+        err = dx + dy
+        x, y = x0, y0
+        while True:
+            self.put(x, y, colour)
+            if x == x1 and y == y1:
+                return
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x += sx
+            if e2 <= dx:
+                err += dx
+                y += sy
+
+    def polyline(self, points, colour):
+        for (xa, ya), (xb, yb) in zip(points, points[1:]):
+            self.line(xa, ya, xb, yb, colour)
+
+    def fill_polygon(self, points, colour):
+        """Fills every pixel whose centre lies inside the polygon (even-odd rule)."""
+        n = len(points)
+        for y in range(self.height):
+            cy = y + 0.5
+            crossings = []
+            for i in range(n):
+                (xa, ya), (xb, yb) = points[i], points[(i + 1) % n]
+                if (ya <= cy) != (yb <= cy):
+                    crossings.append(xa + (cy - ya) * (xb - xa) / (yb - ya))
+            crossings.sort()
+            for left, right in zip(crossings[0::2], crossings[1::2]):
+                for x in range(math.ceil(left - 0.5), math.floor(right - 0.5) + 1):
+                    self.put(x, y, colour)
+
+    def polygon(self, points, fill, outline):
+        """A filled polygon with a one-pixel outline through its corners."""
+        self.fill_polygon(points, fill)
+        self.polyline(list(points) + [points[0]], outline)
+
+    def fill_ellipse(self, cx, cy, rx, ry, colour):
+        """Every pixel whose centre lies within the ellipse of centre (cx, cy)."""
+        self.ring(cx, cy, rx, ry, max(rx, ry), colour)
+
+    def ring(self, cx, cy, rx, ry, thickness, colour, start=0.0, end=360.0):
+        """The band between the ellipse (rx, ry) and the one `thickness` pixels inside it.
+
+        start and end (degrees, counted anticlockwise from the right, as on a clock face
+        turned the mathematician's way) keep only the part of the band between them.
+        """
+        for y in range(math.floor(cy - ry) - 1, math.ceil(cy + ry) + 2):
+            for x in range(math.floor(cx - rx) - 1, math.ceil(cx + rx) + 2):
+                px, py = x + 0.5 - cx, y + 0.5 - cy
+                if (px / rx) ** 2 + (py / ry) ** 2 > 1.0:
+                    continue
+                irx, iry = rx - thickness, ry - thickness
+                if irx > 0 and iry > 0 and (px / irx) ** 2 + (py / iry) ** 2 < 1.0:
+                    continue
+                if end - start < 360.0:
+                    angle = math.degrees(math.atan2(-py, px)) % 360.0
+                    if not _angle_between(angle, start, end):
+                        continue
+                self.put(x, y, colour)
+
+    def text(self, x, y, words, colour, font):
+        """Draws words with its top-left corner at (x, y); returns the x after the last glyph."""
+        for ch in words:
+            glyph = font[ch]
+            for row, bits in enumerate(glyph):
+                for col, bit in enumerate(bits):
+                    if bit == '#':
+                        self.put(x + col, y + row, colour)
+            x += len(glyph[0]) + 1
+        return x
+
+    def text_centred(self, centre_x, y, words, colour, font):
+        self.text(centre_x - text_width(words, font) // 2, y, words, colour, font)
+
+    def write_bmp(self, path):
+        with open(path, 'wb') as out:
+            out.write(bmp_bytes(self))
+
+
+def _angle_between(angle, start, end):
+    span = (end - start) % 360.0
+    return (angle - start) % 360.0 <= span
+
+
+def text_width(words, font):
+    return sum(len(font[ch][0]) + 1 for ch in words) - 1
+
+
+def bmp_bytes(canvas):
+    """The canvas as a 4-bit, uncompressed, bottom-up BMP with a 16-entry palette."""
+    row_bytes = (canvas.width * 4 + 31) // 32 * 4
+    image = bytearray()
+    for y in range(canvas.height - 1, -1, -1):
+        row = canvas.pixels[y] + [0] * (row_bytes * 2 - canvas.width)
+        image.extend((row[i] << 4) | row[i + 1] for i in range(0, row_bytes * 2, 2))
+    palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for (r, g, b) in PALETTE)
+    offset = 14 + 40 + len(palette)
+    file_header = struct.pack('<2sIHHI', b'BM', offset + len(image), 0, 0, offset)
+    info_header = struct.pack('<IiiHHIIiiII', 40, canvas.width, canvas.height, 1, 4, 0,
+                              len(image), 2835, 2835, 16, 0)
+    return file_header + info_header + palette + bytes(image)
+
+
+def _font(table):
+    return {ch: rows.split('/') for ch, rows in table.items()}
+
+
+# Capitals 5 pixels wide (I and space narrower) and 7 tall, for the button captions.
+CAPTION_FONT = _font({
+    'A': '.###./#...#/#...#/#####/#...#/#...#/#...#',
+    'C': '.####/#..../#..../#..../#..../#..../.####',
+    'E': '#####/#..../#..../####./#..../#..../#####',
+    'F': '#####/#..../#..../####./#..../#..../#....',
+    'I': '###/.#./.#./.#./.#./.#./###',
+    'L': '#..../#..../#..../#..../#..../#..../#####',
+    'N': '#...#/##..#/#.#.#/#..##/#...#/#...#/#...#',
+    'O': '.###./#...#/#...#/#...#/#...#/#...#/.###.',
+    'P': '####./#...#/#...#/####./#..../#..../#....',
+    'R': '####./#...#/#...#/####./#.#../#..#./#...#',
+    'S': '.####/#..../#..../.###./....#/....#/####.',
+    'T': '#####/..#../..#../..#../..#../..#../..#..',
+    'U': '#...#/#...#/#...#/#...#/#...#/#...#/.###.',
+    'V': '#...#/#...#/#...#/#...#/#...#/.#.#./..#..',
+    'X': '#...#/#...#/.#.#./..#../.#.#./#...#/#...#',
+})
+
+# Capitals 3 pixels wide and 5 tall, for the letters of the icon's little grid.
+GRID_FONT = _font({
+    'A': '.#./#.#/###/#.#/#.#',
+    'D': '##./#.#/#.#/#.#/##.',
+    'E': '###/#../##./#../###',
+    'G': '.##/#../#.#/#.#/.##',
+    'I': '###/.#./.#./.#./###',
+    'K': '#.#/#.#/##./#.#/#.#',
+    'L': '#../#../#../#../###',
+    'M': '#.#/###/###/#.#/#.#',
+    'O': '.#./#.#/#.#/#.#/.#.',
+    'P': '##./#.#/##./#../#..',
+    'R': '##./#.#/##./#.#/#.#',
+    'S': '.##/#../.#./..#/##.',
+    'T': '###/.#./.#./.#./.#.',
+    'U': '#.#/#.#/#.#/#.#/###',
+    'W': '#.#/#.#/###/###/#.#',
+    'X': '#.#/#.#/.#./#.#/#.#',
+    'Z': '###/..#/.#./#../###',
+})
