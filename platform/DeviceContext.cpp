@@ -155,22 +155,13 @@ struct DeviceContext::Impl {
   BackgroundMode background = BackgroundMode::Opaque;
   Point position;
 
-  // Text is the one thing drawn through Qt. The painter lives from one drawText to the next
-  // operation of another kind, so a run of letters shares it.
+  // Text is the one thing drawn through Qt. Each drawText has a painter of its own, so no
+  // painter stays open on the picture between operations (the window may paint into it
+  // while this context is held); the font and its metrics are kept for a run of letters.
   std::optional<QFont> font;
   std::optional<QFontMetrics> metrics;
-  std::unique_ptr<QPainter> textPainter;
 
-  void endText() {
-    if (textPainter) {
-      textPainter->end();
-      textPainter.reset();
-    }
-  }
-  Raster raster() {
-    endText();
-    return Raster(*image);
-  }
+  Raster raster() { return Raster(*image); }
   void present(const Raster& raster) {
     if (raster.changed() && presented) presented(raster.changedArea());
   }
@@ -218,9 +209,7 @@ DeviceContext::DeviceContext(Bitmap& bitmap) : impl_(std::make_unique<Impl>()) {
   impl_->image = bitmap.isNull() ? &impl_->empty : bitmap.image();
 }
 
-DeviceContext::~DeviceContext() {
-  if (impl_) impl_->endText();
-}
+DeviceContext::~DeviceContext() = default;
 
 DeviceContext::DeviceContext(DeviceContext&& other) noexcept = default;
 
@@ -298,21 +287,21 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
     d.font = SystemFont();
     d.metrics.emplace(*d.font);
   }
-  if (!d.textPainter) {
-    d.textPainter = std::make_unique<QPainter>(d.image);
-    d.textPainter->setFont(*d.font);
-    d.textPainter->setPen(Qt::black);
-    d.textPainter->setRenderHint(QPainter::TextAntialiasing, false);
-  }
   const QString s = TextOf(text);
   const int advance = d.metrics->horizontalAdvance(s);
   const int x = (format & kTextCentre) ? r.left + (r.width() - advance) / 2 : r.left;
   const int baseline = r.top + d.metrics->ascent();
   const QRect clip(cl, ct, cr - cl, cb - ct);
   const QRect box(x, r.top, advance, d.metrics->height());
-  d.textPainter->setClipRect(clip);
-  if (d.background == BackgroundMode::Opaque) d.textPainter->fillRect(box, Qt::white);
-  d.textPainter->drawText(QPoint(x, baseline), s);
+  {
+    QPainter painter(d.image);
+    painter.setFont(*d.font);
+    painter.setPen(Qt::black);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setClipRect(clip);
+    if (d.background == BackgroundMode::Opaque) painter.fillRect(box, Qt::white);
+    painter.drawText(QPoint(x, baseline), s);
+  }
   // Strokes may reach a pixel past the advance box (bold glyphs, accents).
   const QRect ink = d.metrics->boundingRect(s).translated(x, baseline).adjusted(-1, -1, 1, 1);
   const QRect changed = box.united(ink).intersected(clip);
@@ -325,7 +314,6 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
 void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceContext& source,
                               int sx, int sy) {
   if (width <= 0 || height <= 0) return;
-  source.impl_->endText();
   QImage& from = *source.impl_->image;
   // Only source pixels on the source's surface are copied; where the block reaches past it
   // the destination keeps what it had.

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <string>
 
@@ -201,6 +202,33 @@ TEST(DrawText, MixesWithLinesOnOneContext) {
   const Rect ink = BoxOf(dc, kBlack);
   EXPECT_LT(ink.left, 30);
   EXPECT_GT(ink.right, 30);
+}
+
+}  // namespace
+
+namespace {
+
+// The window paints into its picture (erasing, controls) while a game context onto it is
+// held; text drawn through the context must leave the picture free for that.
+TEST(DrawText, LeavesThePictureFreeForOtherPainters) {
+  QImage image = Plain(40, 20, 'g');
+  DeviceContext dc(image, nullptr);
+  dc.drawText("W", Rect{0, 0, 20, 20}, kTextCentre);
+  {
+    QPainter erase(&image);
+    erase.fillRect(QRect(20, 0, 20, 20), QColor(255, 0, 0));
+  }
+  EXPECT_EQ(Rgb(255, 0, 0), dc.pixel(30, 10));
+  DeviceContext second(image, nullptr);
+  second.setBackgroundMode(BackgroundMode::Transparent);
+  second.drawText("W", Rect{20, 0, 40, 20}, kTextCentre);
+  dc.drawText("M", Rect{0, 0, 20, 20}, kTextCentre);
+  EXPECT_NE(Rect{}, BoxOf(second, kBlack));
+  int blackOnRed = 0;
+  for (int x = 20; x < 40; ++x) {
+    for (int y = 0; y < 20; ++y) blackOnRed += dc.pixel(x, y) == kBlack;
+  }
+  EXPECT_GT(blackOnRed, 0);
 }
 
 }  // namespace
