@@ -286,7 +286,8 @@ void Window::show() {
   if (!d.client) return;
   if (d.modal) d.client->setWindowModality(Qt::ApplicationModal);
   d.client->show();
-  d.client->raise();
+  // Offscreen has no stacking order and says so on every raise.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) d.client->raise();
   d.client->activateWindow();
   if (!d.shownOnce) {
     d.shownOnce = true;
