@@ -61,6 +61,7 @@ std::int16_t Y16(const Message& m) { return static_cast<std::int16_t>(m.y); }
 
 BoardWindow::BoardWindow(platform::Application& app, GameState& state)
     : platform::Window(app, "LG_BUTTON_BAR", nullptr), state_(state) {
+  setIcon("LOGO");
   onMessage(Msg::Paint, [this](const Message&) { PaintResponse(); });
   onMessage(Msg::LButtonDown, [this](const Message& m) { Press(X16(m), Y16(m)); });
   onMessage(Msg::MouseMove, [this](const Message& m) { Move(X16(m), Y16(m)); });

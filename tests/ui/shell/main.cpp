@@ -1,0 +1,20 @@
+// main.cpp: the shell tests' runner, with the one application object they share.
+#include <gtest/gtest.h>
+
+#include "resources/GameTemplates.h"
+#include "tests/ui/shell/ShellTestSupport.h"
+
+namespace lexigrid::test {
+namespace {
+platform::Application* gApp = nullptr;
+}
+platform::Application& TestApp() { return *gApp; }
+}  // namespace lexigrid::test
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  platform::Application app(argc, argv, "Lexigrid");
+  lexigrid::RegisterGameTemplates(app);
+  lexigrid::test::gApp = &app;
+  return RUN_ALL_TESTS();
+}
