@@ -5,10 +5,11 @@
 # Run it after changing a picture: python3 resources/art/draw_pictures.py
 # The output is the same byte for byte on every run; commit the BMPs with the script.
 #
-# A button picture is 85 x 55. The button draws a 2-pixel black frame and a 2-pixel bevel
-# over its face and shifts the picture 2 pixels right and down while it is held, so each
-# picture keeps a plain silver border of 4 pixels and its right 2 columns plain as well.
-# The picture sits above a one-word caption in the 5 x 7 capitals.
+# A button picture is 85 x 55 on an 85 x 57 button. The button's black frame and bevel
+# cover its outer 3 pixels, and while it is held the picture moves 2 pixels right and
+# down, losing its right 2 columns; so every drawing keeps within x 4..80 and y 3..52,
+# on silver, and the edges stay plain. The drawing sits above a one-word caption in the
+# 5 x 7 capitals.
 
 import os
 import sys
