@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -46,13 +47,13 @@ class Raster {
   // Pixels left..right-1 by top..bottom-1, clipped.
   void fill(int left, int top, int right, int bottom, QRgb p) {
     if (!clip(left, top, right, bottom)) return;
-    for (int y = top; y < bottom; ++y) std::fill(&at(left, y), &at(right, y), p);
+    for (int y = top; y < bottom; ++y) std::fill(row(y) + left, row(y) + right, p);
     touch(left, top, right, bottom);
   }
   void invert(int left, int top, int right, int bottom) {
     if (!clip(left, top, right, bottom)) return;
     for (int y = top; y < bottom; ++y) {
-      for (QRgb* p = &at(left, y); p != &at(right, y); ++p) *p = InvertPixel(*p);
+      for (QRgb* p = row(y) + left; p != row(y) + right; ++p) *p = InvertPixel(*p);
     }
     touch(left, top, right, bottom);
   }
@@ -75,7 +76,8 @@ class Raster {
     return left < right && top < bottom;
   }
 
-  QRgb& at(int x, int y) { return bits_[static_cast<qsizetype>(y) * stride_ + x]; }
+  QRgb* row(int y) { return bits_ + static_cast<qsizetype>(y) * stride_; }
+  QRgb& at(int x, int y) { return row(y)[x]; }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -114,10 +116,13 @@ class InvertSet {
     }
   }
   void addSquare(int x, int y, int w) {
-    const int left = x - w / 2;
-    const int top = y - w / 2;
-    for (int py = top; py < top + w; ++py) {
-      for (int px = left; px < left + w; ++px) add(px, py);
+    int left = x - w / 2;
+    int top = y - w / 2;
+    int right = left + w;
+    int bottom = top + w;
+    if (!raster_.clip(left, top, right, bottom)) return;
+    for (int py = top; py < bottom; ++py) {
+      for (int px = left; px < right; ++px) add(px, py);
     }
   }
   void apply(Raster& raster) {
@@ -160,8 +165,6 @@ struct DeviceContext::Impl {
   // while this context is held); the font and its metrics are kept for a run of letters.
   std::optional<QFont> font;
   std::optional<QFontMetrics> metrics;
-
-  Raster raster() { return Raster(*image); }
   void present(const Raster& raster) {
     if (raster.changed() && presented) presented(raster.changedArea());
   }
@@ -169,7 +172,7 @@ struct DeviceContext::Impl {
   // The lines from path[0] through each following point, each leaving out its end.
   void stroke(std::span<const Point> path) {
     if (path.size() < 2) return;
-    Raster r = raster();
+    Raster r(*image);
     const int w = PenWidth(pen);
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
@@ -224,7 +227,7 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (left == right || top == bottom) return;
-  Raster r = impl_->raster();
+  Raster r(*impl_->image);
   const int w = PenWidth(impl_->pen);
   // Calls edge(x, y) for each pixel of the outline, each once.
   auto forEachEdgePixel = [&](auto&& edge) {
@@ -314,7 +317,7 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
 void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceContext& source,
                               int sx, int sy) {
   if (width <= 0 || height <= 0) return;
-  QImage& from = *source.impl_->image;
+  const QImage& from = *source.impl_->image;
   // Only source pixels on the source's surface are copied; where the block reaches past it
   // the destination keeps what it had.
   int l = sx, t = sy, rt = sx + width, b = sy + height;
@@ -327,7 +330,7 @@ void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceC
   const int shiftX = x - sx;
   const int shiftY = y - sy;
   int dl = l + shiftX, dt = t + shiftY, dr = rt + shiftX, db = b + shiftY;
-  Raster r = impl_->raster();
+  Raster r(*impl_->image);
   if (!r.clip(dl, dt, dr, db)) return;
   // A copy within one picture reads through a copy of the block, so that overlapping parts
   // read the old pixels.
@@ -343,7 +346,7 @@ void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceC
   const auto rowBytes = static_cast<std::size_t>(dr - dl) * sizeof(QRgb);
   for (int row = 0; row < db - dt; ++row) {
     const auto* in = reinterpret_cast<const QRgb*>(src->constScanLine(readTop + row)) + readLeft;
-    std::memcpy(&r.at(dl, dt + row), in, rowBytes);
+    std::memcpy(r.row(dt + row) + dl, in, rowBytes);
   }
   if (impl_->presented) impl_->presented(Rect{dl, dt, dr, db});
 }
