@@ -1,0 +1,90 @@
+// RubberBandTest.cpp: the line that follows the pointer inverts pixels and leaves no trace.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "model/BoardGeometry.h"
+#include "platform/Geometry.h"
+#include "platform/PixelLines.h"
+#include "tests/ui/play/PlayFixture.h"
+
+namespace lexigrid::playtest {
+namespace {
+
+platform::Colour Inverted(platform::Colour c) { return c ^ 0x00FFFFFFu; }
+
+class RubberBandTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    WriteTwoPuzzleBook();
+    OpenPuzzle(1);
+    ASSERT_TRUE(state->puzzleActive);
+    area = platform::Rect{0, 0, window->clientWidth(), window->clientHeight()};
+    before = Pixels(area);
+  }
+
+  // Exactly the pixels of the line from a up to b show inverted; every other pixel is as it was.
+  void ExpectOnlyLine(platform::Point a, platform::Point b) {
+    std::set<std::pair<int, int>> line;
+    platform::WalkLine(a, b, [&](int x, int y) { line.insert({x, y}); });
+    const std::vector<platform::Colour> now = Pixels(area);
+    int wrong = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        const std::size_t i = static_cast<std::size_t>((y - area.top) * area.width() + (x - area.left));
+        const platform::Colour expected = line.count({x, y}) ? Inverted(before[i]) : before[i];
+        if (now[i] != expected && ++wrong <= 5) {
+          ADD_FAILURE() << "pixel " << x << ", " << y << " for the line " << a.x << "," << a.y
+                        << " to " << b.x << "," << b.y;
+        }
+      }
+    }
+    EXPECT_EQ(0, wrong);
+  }
+
+  platform::Rect area;
+  std::vector<platform::Colour> before;
+};
+
+TEST_F(RubberBandTest, ShowsExactlyTheLineToThePointerAndRemovesItAtTheRelease) {
+  const platform::Point press = CellCentre(2, 2);
+  Press(press.x, press.y);
+  ExpectOnlyLine(press, press);  // nothing before the first move
+
+  const platform::Point targets[] = {
+      CellCentre(9, 7), CellCentre(9, 7),  // the same point twice draws nothing more
+      CellCentre(1, 12), {press.x + 1, press.y}, {5, 5},  // short, and off the board
+  };
+  for (const platform::Point& to : targets) {
+    MoveTo(to.x, to.y);
+    ExpectOnlyLine(press, to);
+  }
+  // Released off the board: nothing is matched, the line goes, the board is as before.
+  ReleaseAt(5, 5);
+  EXPECT_FALSE(state->dragging);
+  EXPECT_EQ(0, state->foundCount);
+  EXPECT_TRUE(before == Pixels(area)) << "the drag left a trace";
+}
+
+TEST_F(RubberBandTest, PressOffTheBoardStartsNoLine) {
+  const Rect16& first = state->layout.firstCell;
+  // The first column right of the grid and the first row below it.
+  const platform::Point offBoard[] = {
+      {first.left + kGridWidth, first.top + 5},
+      {first.left + 5, first.top + kGridHeight},
+      {first.left - 1, first.top + 5},
+  };
+  for (const platform::Point& p : offBoard) {
+    Press(p.x, p.y);
+    EXPECT_FALSE(state->dragging) << p.x << ", " << p.y;
+    MoveTo(first.left + 100, first.top + 100);
+    ReleaseAt(first.left + 100, first.top + 100);
+    EXPECT_TRUE(before == Pixels(area)) << p.x << ", " << p.y;
+  }
+}
+
+}  // namespace
+}  // namespace lexigrid::playtest
