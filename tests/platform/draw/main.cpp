@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The offscreen platform unless told otherwise: test discovery runs this binary without
+  // the tests' environment, and no test needs a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
