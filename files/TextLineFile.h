@@ -59,4 +59,9 @@ bool ProbeFile(const std::string& name);
 // The file now exists and is empty. False for a read-only file and for an unsafe name.
 bool CreateEmptyFile(const std::string& name);
 
+// The probe before openForReplacing, which never empties what it may replace: an existing
+// file is left as it is and must be a writable file (a read-only one gives false); a missing
+// one is created empty as CreateEmptyFile does. An unsafe name gives false.
+bool PrepareForReplacing(const std::string& name);
+
 }  // namespace lexigrid

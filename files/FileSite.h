@@ -1,0 +1,33 @@
+// FileSite.h: the fixed places named in the fatal message, one per failing call of the line file.
+#pragma once
+
+#include <cstdint>
+
+namespace lexigrid {
+
+// Every place lies in segment kFileSegment; the enumerator's value is its offset.
+inline constexpr std::uint16_t kFileSegment = 0x0001;
+
+enum class FileSite : std::uint16_t {
+  OpenForReading = 0x0100,
+  OpenForWriting = 0x0110,
+  OpenForAppending = 0x0120,
+  AppendTailRead = 0x0124,   // the look at the last 128 bytes
+  AppendCut = 0x0128,        // cutting the file at its end marker
+  OpenForReplacing = 0x0130,  // creating the new file beside the old one
+  ReadBuffer = 0x0200,
+  IntegerToken = 0x0210,
+  WriteBuffer = 0x0300,
+  Close = 0x0400,
+  Sync = 0x0410,
+  Rename = 0x0420,
+  NotOpen = 0x0500,          // an operation on a closed file
+  NotOpenForReading = 0x0510,
+  NotOpenForWriting = 0x0520,
+};
+
+// The number shown for a refusal that the system reports as errnoValue: 2 not found, 3 no
+// path, 4 no free handle, 5 access denied, 101 disk full; any other refusal keeps errno's own.
+int FileErrorNumber(int errnoValue);
+
+}  // namespace lexigrid

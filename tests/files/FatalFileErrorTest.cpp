@@ -1,0 +1,52 @@
+// FatalFileErrorTest.cpp: the fatal message's text and the numbers given to system refusals.
+#include "files/FatalFileError.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "files/FileSite.h"
+
+namespace lexigrid {
+namespace {
+
+struct MessageCase {
+  int errorNumber;
+  std::uint16_t segment;
+  std::uint16_t offset;
+  const char* text;
+};
+
+TEST(FatalFileErrorTest, MessageNamesNumberAndPlaceInUpperCaseHex) {
+  const MessageCase kCases[] = {
+      {101, 0x0001, 0x02A4, "Runtime error 101 at 0001:02A4."},
+      {2, 0x0000, 0x0000, "Runtime error 2 at 0000:0000."},
+      {106, 0xABCD, 0x00EF, "Runtime error 106 at ABCD:00EF."},
+      {21, 0xFFFF, 0x1000, "Runtime error 21 at FFFF:1000."},
+  };
+  for (const MessageCase& c : kCases) {
+    const FatalFileError e(c.errorNumber, c.segment, c.offset);
+    EXPECT_EQ(c.text, e.message());
+    EXPECT_STREQ(c.text, e.what());
+    EXPECT_EQ(c.errorNumber, e.errorNumber()) << c.text;
+    EXPECT_EQ(c.segment, e.segment()) << c.text;
+    EXPECT_EQ(c.offset, e.offset()) << c.text;
+  }
+}
+
+struct ErrnoCase {
+  int errnoValue;
+  int errorNumber;
+};
+
+TEST(FatalFileErrorTest, SystemRefusalsGetTheGamesNumbers) {
+  const ErrnoCase kCases[] = {
+      {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},  {ENFILE, 4},    {EACCES, 5},
+      {EPERM, 5},  {EROFS, 5},   {ENOSPC, 101}, {EDQUOT, 101}, {EISDIR, EISDIR},
+      {EIO, EIO},  {ENAMETOOLONG, ENAMETOOLONG},
+  };
+  for (const ErrnoCase& c : kCases) EXPECT_EQ(c.errorNumber, FileErrorNumber(c.errnoValue)) << c.errnoValue;
+}
+
+}  // namespace
+}  // namespace lexigrid
