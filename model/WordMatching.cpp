@@ -1,0 +1,77 @@
+// WordMatching.cpp: matches a drag's two cells against the remaining words and records a find.
+#include "model/WordMatching.h"
+
+#include <utility>
+
+#include "model/BoardGeometry.h"
+#include "model/TextToInteger.h"
+
+namespace lexigrid {
+
+namespace {
+
+constexpr std::size_t kCellTextMax = 4;
+
+// Entry index of store as an integer, read through the selection.
+std::int32_t StoredNumber(TextStore& store, int index) {
+  std::string text;
+  store.select(index);
+  store.selectedText(kCellTextMax, text);
+  return TextToInteger(text);
+}
+
+CellId StoredCell(TextStore& store, int index) {
+  return static_cast<CellId>(StoredNumber(store, index) + 299);
+}
+
+}  // namespace
+
+bool MatchSelection(GameState& state, CellId pressCell, CellId releaseCell) {
+  bool matched = false;
+  if (state.wordsLeft <= 0) return false;
+  int i = 0;
+  for (; i < state.wordsLeft; ++i) {
+    const CellId s = StoredCell(*state.startStore, i);
+    const CellId e = StoredCell(*state.endStore, i);
+    if (pressCell == s && releaseCell == e) {
+      matched = true;
+      state.reversedMatch = false;
+    }
+    if (releaseCell == s && pressCell == e) {
+      matched = true;
+      state.reversedMatch = true;
+    }
+    if (matched) break;
+  }
+  if (matched) state.wordList->select(i);
+  return matched;
+}
+
+bool RecordFoundWord(GameState& state, const RingDrawer& drawRing) {
+  const int idx = state.wordList->selectedIndex();
+  CellOrigin(state.layout, state.pressCell, state.ringStart.x, state.ringStart.y);
+  CellOrigin(state.layout, state.releaseCell, state.ringEnd.x, state.ringEnd.y);
+  if (state.reversedMatch) {
+    std::swap(state.ringStart, state.ringEnd);
+    std::swap(state.pressCell, state.releaseCell);
+  }
+  const auto direction = static_cast<std::int16_t>(StoredNumber(*state.directionStore, idx));
+  // The table holds a record for every word a puzzle may have; a find past it (which no
+  // puzzle the readers accept can produce) is still ringed and removed, just not recorded.
+  if (state.foundCount < kMaxFoundWords) {
+    ++state.foundCount;
+    state.found[static_cast<std::size_t>(state.foundCount - 1)] =
+        FoundWord{static_cast<std::int16_t>(idx), state.pressCell, state.releaseCell, direction};
+  }
+  if (drawRing) drawRing(direction);
+  state.unsavedProgress = true;
+  state.wordList->remove(idx);
+  state.startStore->remove(idx);
+  state.endStore->remove(idx);
+  state.directionStore->remove(idx);
+  --state.wordsLeft;
+  state.wordList->select(0);
+  return state.wordsLeft == 0;
+}
+
+}  // namespace lexigrid
