@@ -1,0 +1,116 @@
+// WordList.cpp: normalising and refusing the words of a puzzle.
+#include "tools/maker/WordList.h"
+
+#include <algorithm>
+
+namespace lexigrid::maker {
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+std::string GridLetters(std::string_view shown) {
+  std::string letters;
+  for (const char ch : shown) {
+    if (ch >= 'A' && ch <= 'Z') {
+      letters += ch;
+    } else if (ch >= 'a' && ch <= 'z') {
+      letters += static_cast<char>(ch - 'a' + 'A');
+    } else if (ch != ' ' && ch != '-') {
+      return {};
+    }
+  }
+  return letters;
+}
+
+WordListResult MakeWordList(const std::vector<std::string>& given) {
+  WordListResult result;
+  for (const std::string& text : given) {
+    const std::string shown = Trimmed(text);
+    if (shown.empty()) {
+      result.refusals.push_back("an empty word is not a word");
+      continue;
+    }
+    if (shown.size() > kMaxShownChars) {
+      result.refusals.push_back(Quoted(shown) + " is longer than 50 characters");
+      continue;
+    }
+    const std::string letters = GridLetters(shown);
+    if (letters.empty()) {
+      result.refusals.push_back(Quoted(shown) +
+                                " cannot be written in the letters A-Z (only letters A-Z, "
+                                "spaces and hyphens are allowed)");
+      continue;
+    }
+    if (letters.size() < kMinLetters || letters.size() > kMaxLetters) {
+      result.refusals.push_back(Quoted(shown) + " has " + std::to_string(letters.size()) +
+                                " letters; a word needs 3 to 15");
+      continue;
+    }
+    result.words.push_back({shown, letters});
+  }
+
+  // Pairs: a duplicate, or one word inside the other (forward or backward), would make a
+  // word readable twice. Each refusal names both words.
+  const auto& words = result.words;
+  std::vector<bool> refused(words.size(), false);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (refused[j]) continue;
+      const std::string& a = words[i].letters;
+      const std::string& b = words[j].letters;
+      std::string reversedA(a.rbegin(), a.rend());
+      if (a == b) {
+        result.refusals.push_back(Quoted(words[i].shown) + " repeats " + Quoted(words[j].shown));
+      } else if (a == std::string(b.rbegin(), b.rend())) {
+        result.refusals.push_back(Quoted(words[i].shown) + " is " + Quoted(words[j].shown) +
+                                  " read backward");
+      } else if (b.find(a) != std::string::npos || b.find(reversedA) != std::string::npos) {
+        result.refusals.push_back(Quoted(words[i].shown) + " stands inside " +
+                                  Quoted(words[j].shown) + " (forward or backward)");
+      } else if (a.find(b) != std::string::npos ||
+                 a.find(std::string(b.rbegin(), b.rend())) != std::string::npos) {
+        result.refusals.push_back(Quoted(words[j].shown) + " stands inside " +
+                                  Quoted(words[i].shown) + " (forward or backward)");
+      } else {
+        continue;
+      }
+      refused[i] = true;
+      break;
+    }
+  }
+  if (!result.refusals.empty()) {
+    std::vector<MakerWord> kept;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (!refused[i]) kept.push_back(words[i]);
+    }
+    result.words = std::move(kept);
+  }
+  return result;
+}
+
+std::vector<std::string> WordFileLines(std::string_view content) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin <= content.size()) {
+    std::size_t end = content.find('\n', begin);
+    if (end == std::string_view::npos) end = content.size();
+    std::string line(content.substr(begin, end - begin));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = Trimmed(line);
+    if (!trimmed.empty() && trimmed.front() != '#') lines.push_back(trimmed);
+    begin = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace lexigrid::maker

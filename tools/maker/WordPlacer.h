@@ -1,0 +1,40 @@
+// WordPlacer.h: placing a puzzle's words on the grid by level, with a backtracking search.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/maker/Prng.h"
+#include "tools/maker/PuzzleGrid.h"
+
+namespace lexigrid::maker {
+
+// easy: rows and columns read forward; medium: rows, columns and both diagonals read
+// forward; hard: all four, read forward or backward.
+enum class Level { Easy, Medium, Hard };
+
+std::optional<Level> ParseLevel(std::string_view name);  // "easy", "medium" or "hard"
+std::vector<Step> StepsOf(Level level);
+
+// How many candidate placements one puzzle may try in all before the maker gives up.
+inline constexpr long kPlacementBudget = 200000;
+
+struct PlaceOutcome {
+  bool complete = false;
+  Grid grid{};                         // the placed letters, kEmpty elsewhere (complete only)
+  std::vector<Placement> placements;   // one per word, in the order given (complete only)
+  std::vector<std::size_t> unplaced;   // when not complete: the words the deepest try left out
+};
+
+// Places every word (each 1..15 letters A-Z) on an empty grid in the directions of level.
+// Words go longest first; each word's positions are tried best first (most letters shared
+// with words already placed, ties in random order), and a dead end backs up to the word
+// before. The search restarts with fresh random ties now and then, and stops after budget
+// tried placements in all.
+PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
+                        long budget = kPlacementBudget);
+
+}  // namespace lexigrid::maker
