@@ -25,7 +25,8 @@ struct Brush {
   Colour colour = Rgb(255, 255, 255);
   friend bool operator==(const Brush&, const Brush&) = default;
 };
-enum class RasterOp { CopyPen, Invert };  // Invert: every pixel the pen covers is inverted
+// Invert: every pixel the pen (and a rectangle's inside) covers is inverted, whatever the colours.
+enum class RasterOp { CopyPen, Invert };
 enum class BackgroundMode { Opaque, Transparent };
 
 inline constexpr unsigned kTextCentre = 1;  // DrawText: centred across the rectangle, at its top
@@ -56,10 +57,11 @@ inline constexpr unsigned kTextCentre = 1;  // DrawText: centred across the rect
 class DeviceContext {
  public:
   // A context onto image (kept as Format_RGB32; another format is converted once, here).
-  // presented is called after every drawing operation that changed pixels, with the
-  // bounding rectangle of what it changed (inside the surface); an operation that changed
+  // presented (may be empty) is called after every drawing operation that drew pixels, with
+  // the bounding rectangle of what it drew (inside the surface); an operation that drew
   // nothing (a zero-length line, everything clipped) calls nothing. So a context held for a
-  // whole drag shows each move at once. image must outlive the context.
+  // whole drag shows each move at once. image must outlive the context; no painter of the
+  // context stays open on it between operations.
   DeviceContext(QImage& image, std::function<void(const Rect&)> presented);
   // A memory context drawing into bitmap (the source of a block copy, or a picture to draw
   // into); over a null bitmap it has no pixels. bitmap must outlive the context.
