@@ -29,7 +29,16 @@ void ListBox::append(std::string_view text) {
 void ListBox::remove(int index) {
   if (!control_ || index < 0 || index >= control_->count()) return;
   const QSignalBlocker blocker(control_);
+  const int selected = selectedIndex();
   delete control_->takeItem(index);
+  // Qt would hand the selection on to a neighbour; a removed selection leaves none, and a
+  // selection elsewhere stays on its entry.
+  if (selected == index) {
+    control_->setCurrentRow(-1);
+    control_->clearSelection();
+  } else if (selected >= 0) {
+    control_->setCurrentRow(selected > index ? selected - 1 : selected, QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 void ListBox::clear() {

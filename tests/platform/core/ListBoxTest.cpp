@@ -1,0 +1,188 @@
+// ListBoxTest.cpp: list boxes: entries, selection through the handle without notification,
+// the player's clicks and arrow keys with it, and the selected text cut to a length.
+#include <QListWidget>
+
+#include "PlatformFixture.h"
+#include "platform/ListBox.h"
+#include "platform/Messages.h"
+
+namespace platform_test {
+namespace {
+
+constexpr std::uint32_t kListStyle = kShown | style::kBorder | style::kVScroll | style::kTabStop;
+constexpr ControlTemplate kListControls[] = {
+    {ControlKind::ListBox, 202, "", 9, 8, 100, 80, kListStyle | style::kNotify},
+    {ControlKind::ListBox, 203, "", 120, 8, 60, 80, kListStyle},  // does not notify
+};
+constexpr DialogTemplate kLists{"LISTS", "Lists", 0, 0, 200, 100, kMainStyle, "", kListControls};
+
+class ListBoxTest : public PlatformTest {
+ protected:
+  ListBoxTest() {
+    registerTemplate(kLists);
+    EXPECT_TRUE(window.create());
+    window.onCommand(202, [this](int code) { notifications.push_back({202, code}); });
+    window.onCommand(203, [this](int code) { notifications.push_back({203, code}); });
+  }
+
+  platform::ListBox fill(int id, std::initializer_list<const char*> entries) {
+    platform::ListBox list = window.listBox(id);
+    for (const char* e : entries) list.append(e);
+    return list;
+  }
+
+  static std::vector<std::string> contents(const platform::ListBox& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i) out.push_back(list.text(i));
+    return out;
+  }
+
+  void clickRow(int id, int row) {
+    auto* list = static_cast<QListWidget*>(window.itemWidget(id));
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+
+  TestWindow window{app, "LISTS"};
+  std::vector<std::pair<int, int>> notifications;
+};
+
+TEST_F(ListBoxTest, EntriesStayInTheOrderTheyCameAndGoByIndex) {
+  using Entries = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void(platform::ListBox&)> change;
+    Entries expected;
+  };
+  const Case cases[] = {
+      {"appended, not sorted", [](platform::ListBox&) {}, {"PEAR", "APPLE", "FIG"}},
+      {"remove the middle", [](platform::ListBox& l) { l.remove(1); }, {"PEAR", "FIG"}},
+      {"remove the last", [](platform::ListBox& l) { l.remove(2); }, {"PEAR", "APPLE"}},
+      {"remove past the end", [](platform::ListBox& l) { l.remove(3); }, {"PEAR", "APPLE", "FIG"}},
+      {"remove a negative index", [](platform::ListBox& l) { l.remove(-1); }, {"PEAR", "APPLE", "FIG"}},
+      {"clear", [](platform::ListBox& l) { l.clear(); }, {}},
+      {"clear, then append", [](platform::ListBox& l) { l.clear(); l.append("KIWI"); }, {"KIWI"}},
+  };
+  for (const Case& c : cases) {
+    platform::ListBox list = window.listBox(202);
+    list.clear();
+    for (const char* e : {"PEAR", "APPLE", "FIG"}) list.append(e);
+    c.change(list);
+    EXPECT_EQ(c.expected, contents(list)) << c.name;
+    EXPECT_EQ(static_cast<int>(c.expected.size()), list.count()) << c.name;
+  }
+  EXPECT_EQ("", window.listBox(202).text(5));
+  EXPECT_TRUE(notifications.empty());
+}
+
+TEST_F(ListBoxTest, SelectingThroughTheHandleSendsNothing) {
+  platform::ListBox list = fill(202, {"PEAR", "APPLE", "FIG"});
+  window.show();
+  struct Case {
+    int select;
+    int expected;
+  };
+  const Case cases[] = {{0, 0}, {2, 2}, {1, 1}, {3, -1}, {-1, -1}, {0, 0}};
+  for (const Case& c : cases) {
+    list.select(c.select);
+    EXPECT_EQ(c.expected, list.selectedIndex()) << "select " << c.select;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(notifications.empty());
+}
+
+TEST_F(ListBoxTest, RemovingTheSelectedEntryLeavesNoneSelectedOthersKeepTheirs) {
+  struct Case {
+    int selected;
+    int removed;
+    int expected;  // the selected index afterwards
+  };
+  const Case cases[] = {
+      {0, 0, -1}, {1, 1, -1}, {2, 2, -1},  // the selected entry goes
+      {2, 0, 1},                           // an entry above it goes: it moves up
+      {0, 2, 0},                           // an entry below it goes
+      {-1, 1, -1},                         // nothing was selected
+  };
+  platform::ListBox list = window.listBox(202);
+  window.show();
+  for (const Case& c : cases) {
+    list.clear();
+    for (const char* e : {"PEAR", "APPLE", "FIG"}) list.append(e);
+    list.select(c.selected);
+    const std::string kept = c.expected >= 0 ? list.text(c.selected) : "";
+    list.remove(c.removed);
+    EXPECT_EQ(c.expected, list.selectedIndex()) << "selected " << c.selected << ", removed " << c.removed;
+    if (c.expected >= 0) {
+      EXPECT_EQ(kept, list.text(list.selectedIndex()));
+    }
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(notifications.empty());
+}
+
+TEST_F(ListBoxTest, ThePlayersClicksAndArrowKeysNotifyTheWindow) {
+  platform::ListBox list = fill(202, {"PEAR", "APPLE", "FIG"});
+  showAndActivate(window);
+  clickRow(202, 1);
+  EXPECT_EQ(1, list.selectedIndex());
+  ASSERT_EQ(1u, notifications.size());
+  EXPECT_EQ(std::make_pair(202, platform::kListSelChange), notifications.back());
+
+  QTest::keyClick(window.itemWidget(202), Qt::Key_Down);
+  EXPECT_EQ(2, list.selectedIndex());
+  ASSERT_EQ(2u, notifications.size());
+  EXPECT_EQ(std::make_pair(202, platform::kListSelChange), notifications.back());
+
+  QTest::keyClick(window.itemWidget(202), Qt::Key_Up);
+  EXPECT_EQ(1, list.selectedIndex());
+  EXPECT_EQ(3u, notifications.size());
+}
+
+TEST_F(ListBoxTest, AListWithoutNotifyTellsNobody) {
+  platform::ListBox list = fill(203, {"PEAR", "APPLE"});
+  showAndActivate(window);
+  clickRow(203, 1);
+  EXPECT_EQ(1, list.selectedIndex());
+  EXPECT_TRUE(notifications.empty());
+}
+
+TEST_F(ListBoxTest, SelectedTextIsCutToTheLengthAskedFor) {
+  platform::ListBox list = fill(202, {"LEXIGRID", "", "MÜHLE"});
+  struct Case {
+    int row;
+    std::size_t maxChars;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, 50, "LEXIGRID"}, {0, 8, "LEXIGRID"}, {0, 5, "LEXIG"}, {0, 1, "L"}, {0, 0, ""},
+      {1, 5, ""},
+      // Cut by characters, never inside one.
+      {2, 2, "MÜ"},
+  };
+  for (const Case& c : cases) {
+    list.select(c.row);
+    std::string buffer = "old";
+    list.selectedText(c.maxChars, buffer);
+    EXPECT_EQ(c.expected, buffer) << "row " << c.row << " cut to " << c.maxChars;
+  }
+  list.select(-1);
+  std::string buffer = "kept";
+  list.selectedText(5, buffer);
+  EXPECT_EQ("kept", buffer) << "no selection leaves the buffer alone";
+}
+
+TEST_F(ListBoxTest, AHandleOntoNothingDoesNothing) {
+  platform::ListBox none = window.listBox(999);
+  none.append("X");
+  none.select(0);
+  none.remove(0);
+  none.clear();
+  std::string buffer = "kept";
+  none.selectedText(5, buffer);
+  EXPECT_EQ("kept", buffer);
+  EXPECT_EQ(0, none.count());
+  EXPECT_EQ(-1, none.selectedIndex());
+}
+
+}  // namespace
+}  // namespace platform_test
