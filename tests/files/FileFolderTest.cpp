@@ -49,4 +49,12 @@ std::vector<std::string> FileFolderTest::Names() {
   return names;
 }
 
+int FileFolderTest::OpenDescriptorCount() {
+  int count = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator(); ++it) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace lexigrid::testing

@@ -24,6 +24,9 @@ class FileFolderTest : public ::testing::Test {
   static bool Exists(const std::string& name);
   // The names in the folder, sorted.
   static std::vector<std::string> Names();
+  // How many descriptors the process holds open: equal before and after an operation that
+  // closes every file it opened.
+  static int OpenDescriptorCount();
 
  private:
   std::filesystem::path previous_;

@@ -1,0 +1,38 @@
+// PuzzleFile.cpp: reading a puzzle file's header, letter line and word records.
+#include "files/PuzzleFile.h"
+
+#include <vector>
+
+#include "files/MakerLine.h"
+#include "files/ReadResult.h"
+#include "files/TextLineFile.h"
+
+namespace lexigrid {
+
+std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName) {
+  if (!ProbeFile(fileName)) return kFileNotFound;
+  TextLineFile file;
+  file.openForReading(fileName);
+  if (file.readTextLine(50) != kPuzzleFileHeader || file.readTextLine(50) != kMakerLine) {
+    file.close();
+    return kFileCorrupted;
+  }
+  std::string gridLine = file.readTextLine(kGridLineMax);
+  // The table holds 100 records; a longer file gives its first 100 and the rest is not read.
+  std::vector<PuzzleWord> words;
+  while (words.size() < static_cast<std::size_t>(kMaxPuzzleWords) && !file.atEnd()) {
+    PuzzleWord& word = words.emplace_back();
+    word.text = file.readTextLine(50);
+    word.start = file.readTextLine(4);
+    word.end = file.readTextLine(4);
+    word.direction = file.readTextLine(4);
+  }
+  file.close();
+  // Records beyond the new count keep what an earlier, longer puzzle left in them.
+  state.gridLine = std::move(gridLine);
+  state.puzzleWordCount = static_cast<std::int16_t>(words.size());
+  std::move(words.begin(), words.end(), state.puzzleWords.begin());
+  return kFileRead;
+}
+
+}  // namespace lexigrid
