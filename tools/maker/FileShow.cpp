@@ -1,0 +1,128 @@
+// FileShow.cpp: the fields of a puzzle file, a book or a saved progress file as the game sees them.
+#include "tools/maker/FileShow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "files/FatalFileError.h"
+#include "files/ProgressFile.h"
+#include "files/PuzzleBook.h"
+#include "files/PuzzleFile.h"
+#include "files/ReadResult.h"
+#include "model/GameState.h"
+#include "tools/maker/FolderScope.h"
+
+namespace lexigrid::maker {
+
+namespace {
+
+enum class Kind { Puzzle, Book, SavedBook, Progress, Unknown };
+
+Kind KindOf(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (extension == ".PZ") return Kind::Puzzle;
+  if (extension == ".BK") return Kind::Book;
+  if (extension == ".SBK") return Kind::SavedBook;
+  if (extension == ".SPZ") return Kind::Progress;
+  return Kind::Unknown;
+}
+
+const char* ResultName(std::int16_t result) {
+  if (result == kFileRead) return "read";
+  if (result == kFileNotFound) return "not found";
+  return "corrupted";
+}
+
+int StatusOf(std::int16_t result) {
+  if (result == kFileRead) return 0;
+  if (result == kFileNotFound) return 2;
+  return 1;
+}
+
+int ShowPuzzle(GameState& state, const std::string& name, std::ostream& out) {
+  const std::int16_t result = LoadPuzzleFile(state, name);
+  out << "result: " << ResultName(result) << '\n';
+  if (result != kFileRead) return StatusOf(result);
+  out << "gridLine: " << state.gridLine << '\n';
+  for (std::size_t row = 0; row < 15; ++row) {
+    const std::string letters = state.gridLine.size() > row * 15 ? state.gridLine.substr(row * 15, 15) : "";
+    out << "row " << row + 1 << ": " << letters << '\n';
+  }
+  out << "puzzleWordCount: " << state.puzzleWordCount << '\n';
+  for (int i = 0; i < state.puzzleWordCount; ++i) {
+    const PuzzleWord& word = state.puzzleWords[static_cast<std::size_t>(i)];
+    out << "word " << i + 1 << " text: " << word.text << '\n';
+    out << "word " << i + 1 << " start: " << word.start << '\n';
+    out << "word " << i + 1 << " end: " << word.end << '\n';
+    out << "word " << i + 1 << " direction: " << word.direction << '\n';
+  }
+  return 0;
+}
+
+int ShowBook(GameState& state, const std::string& name, std::ostream& out) {
+  const std::int16_t result = ReadBook(state, name);
+  out << "result: " << ResultName(result) << '\n';
+  if (result != kFileRead) return StatusOf(result);
+  out << "bookCount: " << state.bookCount << '\n';
+  for (int i = 0; i < state.bookCount; ++i) {
+    const BookEntry& entry = state.book[static_cast<std::size_t>(i)];
+    out << "entry " << i + 1 << " title: " << entry.title << '\n';
+    out << "entry " << i + 1 << " fileName: " << entry.fileName << '\n';
+  }
+  return 0;
+}
+
+int ShowProgress(GameState& state, const std::string& name, std::ostream& out) {
+  if (!ReadProgress(state, name)) {
+    out << "result: not found\n";
+    return 2;
+  }
+  out << "result: read\n";
+  out << "elapsedSeconds: " << state.elapsedSeconds << '\n';
+  out << "foundCount: " << state.foundCount << '\n';
+  for (int i = 0; i < state.foundCount; ++i) {
+    const FoundWord& found = state.found[static_cast<std::size_t>(i)];
+    out << "found " << i + 1 << " listIndex: " << found.listIndex << '\n';
+    out << "found " << i + 1 << " startCell: " << found.startCell << '\n';
+    out << "found " << i + 1 << " endCell: " << found.endCell << '\n';
+    out << "found " << i + 1 << " direction: " << found.direction << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ShowFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  const Kind kind = KindOf(path);
+  if (kind == Kind::Unknown) {
+    err << "lexigrid-maker: " << path << ": not a .PZ, .BK, .SBK or .SPZ file\n";
+    return 2;
+  }
+  static const char* const kKindNames[] = {"puzzle file", "puzzle book", "saved book",
+                                           "saved progress file"};
+  out << "file: " << path << '\n';
+  out << "kind: " << kKindNames[static_cast<int>(kind)] << '\n';
+  const SplitPath where = SplitFolder(path);
+  FolderScope scope(where.folder);
+  if (!scope.ok()) {
+    out << "result: not found\n";
+    return 2;
+  }
+  GameState state;
+  try {
+    switch (kind) {
+      case Kind::Puzzle: return ShowPuzzle(state, where.name, out);
+      case Kind::Progress: return ShowProgress(state, where.name, out);
+      default: return ShowBook(state, where.name, out);
+    }
+  } catch (const FatalFileError& failure) {
+    // The game itself would stop here with this message.
+    out << "result: stopped: " << failure.message() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace lexigrid::maker

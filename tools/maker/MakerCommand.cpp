@@ -1,0 +1,293 @@
+// MakerCommand.cpp: reading the command line and running new, check or show.
+#include "tools/maker/MakerCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "files/FatalFileError.h"
+#include "files/SafeFileName.h"
+#include "files/TextLineFile.h"
+#include "tools/maker/BookEditor.h"
+#include "tools/maker/FileShow.h"
+#include "tools/maker/FolderScope.h"
+#include "tools/maker/PuzzleCheck.h"
+#include "tools/maker/PuzzleMaker.h"
+#include "tools/maker/PuzzleWriter.h"
+#include "tools/maker/WordList.h"
+
+namespace lexigrid::maker {
+
+namespace {
+
+constexpr std::size_t kMaxTitleChars = 50;
+constexpr std::size_t kMaxFileNameChars = 11;
+constexpr std::uint64_t kDefaultSeed = 1;
+
+struct UsageError {
+  std::string message;
+};
+
+struct NewOptions {
+  std::string book;
+  std::string title;
+  std::string file;
+  std::uint64_t seed = kDefaultSeed;
+  Level level = Level::Medium;
+  std::optional<std::size_t> pick;
+  std::optional<std::string> wordsFile;
+  std::vector<std::string> words;
+};
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+  Number value{};
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxFileNameChars) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '-';
+  });
+}
+
+bool HasControlBytes(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+  });
+}
+
+NewOptions ParseNew(const std::vector<std::string>& args) {
+  NewOptions options;
+  bool haveBook = false, haveTitle = false, haveFile = false;
+  bool wordsOnly = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (wordsOnly || arg.empty() || arg[0] != '-') {
+      options.words.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      wordsOnly = true;
+      continue;
+    }
+    std::optional<std::string> inlineValue;
+    if (const auto eq = arg.find('='); eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+      return args[++i];
+    };
+    if (arg == "--book") {
+      options.book = value();
+      haveBook = true;
+    } else if (arg == "--title") {
+      options.title = value();
+      haveTitle = true;
+    } else if (arg == "--file") {
+      options.file = value();
+      haveFile = true;
+    } else if (arg == "--seed") {
+      const std::string text = value();
+      const auto seed = ParseNumber<std::uint64_t>(text);
+      if (!seed) throw UsageError{"--seed wants a whole number 0 or more, not \"" + text + "\""};
+      options.seed = *seed;
+    } else if (arg == "--level") {
+      const std::string text = value();
+      const auto level = ParseLevel(text);
+      if (!level) throw UsageError{"--level is easy, medium or hard, not \"" + text + "\""};
+      options.level = *level;
+    } else if (arg == "--pick") {
+      const std::string text = value();
+      const auto pick = ParseNumber<std::size_t>(text);
+      if (!pick || *pick < 1 || *pick > kMaxWords) {
+        throw UsageError{"--pick wants a number 1 to 100, not \"" + text + "\""};
+      }
+      options.pick = *pick;
+    } else if (arg == "--words") {
+      options.wordsFile = value();
+    } else {
+      throw UsageError{"unknown option " + arg};
+    }
+  }
+  if (!haveBook) throw UsageError{"new needs --book"};
+  if (!haveTitle) throw UsageError{"new needs --title"};
+  if (!haveFile) throw UsageError{"new needs --file"};
+  const SplitPath book = SplitFolder(options.book);
+  if (!IsSafeFileName(book.name)) throw UsageError{"--book \"" + options.book + "\" names no file"};
+  if (options.title.empty() || options.title.size() > kMaxTitleChars || HasControlBytes(options.title)) {
+    throw UsageError{"--title must be 1 to 50 characters without control characters"};
+  }
+  if (!IsPlainFileName(options.file)) {
+    throw UsageError{"--file \"" + options.file +
+                     "\" must be 1 to 11 letters, digits, '_' or '-' (the .PZ is added)"};
+  }
+  if (options.wordsFile && !options.words.empty()) {
+    throw UsageError{"give the words on the command line or with --words, not both"};
+  }
+  if (!options.wordsFile && options.words.empty()) throw UsageError{"new needs words"};
+  return options;
+}
+
+const char* LevelName(Level level) {
+  switch (level) {
+    case Level::Easy: return "easy";
+    case Level::Medium: return "medium";
+    case Level::Hard: break;
+  }
+  return "hard";
+}
+
+int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const NewOptions options = ParseNew(args);
+  std::vector<std::string> given = options.words;
+  if (options.wordsFile) {
+    std::ifstream in(*options.wordsFile, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) {
+      err << "lexigrid-maker: cannot read the word file " << *options.wordsFile << '\n';
+      return kExitUsage;
+    }
+    given = WordFileLines(content.str());
+  }
+  const WordListResult list = MakeWordList(given);
+  if (!list.refusals.empty()) {
+    for (const std::string& refusal : list.refusals) err << "lexigrid-maker: refused: " << refusal << '\n';
+    return kExitFailed;
+  }
+  if (list.words.empty()) {
+    err << "lexigrid-maker: the word list is empty\n";
+    return kExitFailed;
+  }
+  if (options.pick && *options.pick > list.words.size()) {
+    err << "lexigrid-maker: --pick " << *options.pick << " but the list holds only "
+        << list.words.size() << " words\n";
+    return kExitUsage;
+  }
+  if (!options.pick && list.words.size() > kMaxWords) {
+    err << "lexigrid-maker: " << list.words.size()
+        << " words, but a puzzle holds at most 100 (use --pick)\n";
+    return kExitFailed;
+  }
+
+  const SplitPath book = SplitFolder(options.book);
+  FolderScope scope(book.folder);
+  if (!scope.ok()) {
+    err << "lexigrid-maker: cannot enter the book's folder " << book.folder.string() << '\n';
+    return kExitFailed;
+  }
+  const std::string puzzleName = options.file + ".PZ";
+  if (const std::string problem = BookProblem(book.name, options.file); !problem.empty()) {
+    err << "lexigrid-maker: " << problem << '\n';
+    return kExitFailed;
+  }
+  std::error_code error;
+  if (std::filesystem::exists(puzzleName, error) && !ProbeFile(puzzleName)) {
+    err << "lexigrid-maker: " << puzzleName << " cannot be written (read-only, or not a plain file)\n";
+    return kExitFailed;
+  }
+
+  const MakeOutcome made = MakePuzzle(list.words, options.level, options.seed, options.pick);
+  if (!made.ok) {
+    err << "lexigrid-maker: could not place every word within the search budget; left out:";
+    for (const std::string& word : made.unplaced) err << " \"" << word << '"';
+    err << "\nlexigrid-maker: nothing was written; try fewer or shorter words, another --seed, "
+           "or a harder --level\n";
+    return kExitFailed;
+  }
+  try {
+    WritePuzzleFile(puzzleName, made.puzzle);
+    const BookEdit edit = PutBookEntry(book.name, options.title, options.file);
+    if (!edit.ok) {
+      err << "lexigrid-maker: " << edit.error << '\n';
+      return kExitFailed;
+    }
+  } catch (const FatalFileError& failure) {
+    err << "lexigrid-maker: writing failed: " << failure.message() << '\n';
+    return kExitFailed;
+  }
+  out << options.file << ".PZ: " << made.puzzle.words.size() << " words, " << LevelName(options.level)
+      << ", seed " << options.seed << "; listed in " << options.book << " as \"" << options.title
+      << "\"\n";
+  return kExitOk;
+}
+
+int RunCheck(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() < 2) throw UsageError{"check needs at least one puzzle file"};
+  int status = kCheckClean;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const CheckReport report = CheckPuzzleFile(args[i]);
+    for (const std::string& line : report.problems) out << line << '\n';
+    status = std::max(status, report.status);
+  }
+  return status;
+}
+
+int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) throw UsageError{"show needs a file"};
+  int status = kExitOk;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (i > 1) out << '\n';
+    status = std::max(status, ShowFile(args[i], out, err));
+  }
+  return status;
+}
+
+}  // namespace
+
+std::string MakerUsage() {
+  return "Usage:\n"
+         "  lexigrid-maker new --book BOOK.BK --title TITLE --file NAME [--seed N]\n"
+         "                     [--level easy|medium|hard] [--pick K] (WORD... | --words FILE)\n"
+         "      Makes NAME.PZ beside the book and lists it in the book (made with its two\n"
+         "      header lines when missing; an entry for NAME is replaced where it stands).\n"
+         "      Words: up to 50 characters shown, 3 to 15 letters A-Z, spaces and hyphens\n"
+         "      allowed; none may stand inside another, forward or backward. Up to 100 words;\n"
+         "      --pick K draws K of a longer list. --words FILE: one word a line, '#' lines\n"
+         "      and blank lines skipped. Levels: easy = rows and columns; medium = also the\n"
+         "      diagonals; hard = all of those, forward or backward. Default: medium, seed 1.\n"
+         "      The same arguments and seed give the same file.\n"
+         "  lexigrid-maker check FILE.PZ...\n"
+         "      One line per problem. Exit 0 when clean, 1 when not, 2 when a file cannot\n"
+         "      be read.\n"
+         "  lexigrid-maker show FILE.PZ|FILE.BK|FILE.SBK|FILE.SPZ...\n"
+         "      What the game reads from the file: the result and every field.\n"
+         "  lexigrid-maker --help\n"
+         "Exit status 2 on a usage error.\n";
+}
+
+int RunMaker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+      (!args.empty() && args[0] == "help")) {
+    out << MakerUsage();
+    return kExitOk;
+  }
+  try {
+    if (args.empty()) throw UsageError{"no command given"};
+    if (args[0] == "new") return RunNew(args, out, err);
+    if (args[0] == "check") return RunCheck(args, out);
+    if (args[0] == "show") return RunShow(args, out, err);
+    throw UsageError{"unknown command \"" + args[0] + "\""};
+  } catch (const UsageError& usage) {
+    err << "lexigrid-maker: " << usage.message << "\n(lexigrid-maker --help shows the usage)\n";
+    return kExitUsage;
+  }
+}
+
+}  // namespace lexigrid::maker

@@ -1,0 +1,22 @@
+// MakerCommand.h: the lexigrid-maker command line: new, check and show.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lexigrid::maker {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // refused words, words that did not fit, problems found
+inline constexpr int kExitUsage = 2;   // a usage error, or a file that cannot be read
+
+// Runs the maker on args (the words after the program's name). Results and problems go to
+// out, usage errors and failures to err. Relative paths are taken from the current folder,
+// which is the same again when this returns.
+int RunMaker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The --help text.
+std::string MakerUsage();
+
+}  // namespace lexigrid::maker

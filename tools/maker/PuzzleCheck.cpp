@@ -1,0 +1,222 @@
+// PuzzleCheck.cpp: reading a puzzle file line by line and naming everything wrong with it.
+#include "tools/maker/PuzzleCheck.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/FatalFileError.h"
+#include "files/MakerLine.h"
+#include "files/TextLineFile.h"
+#include "model/TextToInteger.h"
+#include "tools/maker/FolderScope.h"
+#include "tools/maker/PuzzleGrid.h"
+#include "tools/maker/WordList.h"
+
+namespace lexigrid::maker {
+
+namespace {
+
+// Lines are read longer than the game reads them, so an over-long field can be named.
+constexpr std::size_t kReadWidth = 4096;
+constexpr std::size_t kTextWidth = 50;
+constexpr std::size_t kNumberWidth = 4;
+constexpr std::size_t kGridLineWidth = 250;
+
+struct Record {
+  std::string text, start, end, direction;
+  bool whole = true;  // all four lines were there
+};
+
+struct Cell {
+  int col = 0;
+  int row = 0;
+};
+
+Cell CellOf(int number) { return {(number - 1) / kSide, (number - 1) % kSide}; }
+
+const char* RingEndRule(int code) {
+  switch (code) {
+    case 1: return "along a row from its left end";
+    case 2: return "down-right on a diagonal from its upper left end";
+    case 3: return "down a column from its upper end";
+    default: return "down-left on a diagonal from its upper right end";
+  }
+}
+
+// The number of steps from start to end when they lie on a line of the code's
+// orientation with start at the ring's end; 0 when they do not.
+int StepsAlong(Cell start, Cell end, int code) {
+  const int dc = end.col - start.col;
+  const int dr = end.row - start.row;
+  switch (code) {
+    case 1: return dr == 0 && dc > 0 ? dc : 0;
+    case 2: return dr == dc && dr > 0 ? dr : 0;
+    case 3: return dc == 0 && dr > 0 ? dr : 0;
+    case 4: return dr == -dc && dr > 0 ? dr : 0;
+    default: return 0;
+  }
+}
+
+Step StepOf(int code) { return kAllSteps[static_cast<std::size_t>(code - 1)]; }
+
+class Checker {
+ public:
+  explicit Checker(std::string path) : path_(std::move(path)) {}
+
+  CheckReport run() {
+    const SplitPath where = SplitFolder(path_);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path_, error)) {
+      report_.status = kCheckUnreadable;
+      report_.problems.push_back(path_ + ": cannot be read (no such file)");
+      return report_;
+    }
+    FolderScope scope(where.folder);
+    if (!scope.ok() || !ProbeFile(where.name)) {
+      report_.status = kCheckUnreadable;
+      report_.problems.push_back(path_ +
+                                 ": the game cannot open it (it must be a readable and writable file)");
+      return report_;
+    }
+    try {
+      readAndCheck(where.name);
+    } catch (const FatalFileError& failure) {
+      report_.status = kCheckUnreadable;
+      report_.problems.push_back(path_ + ": cannot be read (" + failure.message() + ")");
+    }
+    return report_;
+  }
+
+ private:
+  void problem(const std::string& text) {
+    if (report_.status == kCheckClean) report_.status = kCheckProblems;
+    report_.problems.push_back(path_ + ": " + text);
+  }
+
+  void readAndCheck(const std::string& name) {
+    TextLineFile file;
+    file.openForReading(name);
+    if (file.readTextLine(kReadWidth) != kPuzzleFileHeader) {
+      problem("line 1 is not the header \"" + std::string(kPuzzleFileHeader) + "\"");
+    }
+    if (file.readTextLine(kReadWidth) != kMakerLine) {
+      problem("line 2 is not the maker's line \"" + std::string(kMakerLine) + "\"");
+    }
+    const std::string letters = file.readTextLine(kReadWidth);
+    std::vector<Record> records;
+    while (!file.atEnd()) {
+      Record record;
+      record.text = file.readTextLine(kReadWidth);
+      for (std::string* field : {&record.start, &record.end, &record.direction}) {
+        if (file.atEnd()) record.whole = false;
+        *field = file.readTextLine(kReadWidth);
+      }
+      records.push_back(std::move(record));
+    }
+    file.close();
+
+    const bool gridOk = checkLetters(letters);
+    if (gridOk) {
+      for (std::size_t i = 0; i < grid_.size(); ++i) grid_[i] = letters[i];
+    }
+    if (records.empty()) problem("holds no word records");
+    if (records.size() > static_cast<std::size_t>(kMaxWords)) {
+      problem("holds " + std::to_string(records.size()) +
+              " word records; the game reads at most 100");
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) checkRecord(records, i, gridOk);
+  }
+
+  bool checkLetters(const std::string& letters) {
+    if (letters.size() != static_cast<std::size_t>(kCells)) {
+      problem("line 3 holds " + std::to_string(letters.size()) +
+              " characters; the grid needs exactly 225 letters A-Z");
+      return false;
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      if (letters[i] < 'A' || letters[i] > 'Z') {
+        problem("line 3: position " + std::to_string(i + 1) + " is not a letter A-Z");
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void checkRecord(const std::vector<Record>& records, std::size_t index, bool gridOk) {
+    const Record& record = records[index];
+    const std::string label = "record " + std::to_string(index + 1) + " \"" + record.text + "\": ";
+    auto fault = [&](const std::string& text) { problem(label + text); };
+
+    if (!record.whole) fault("the file ends before the record's four lines");
+    if (record.text.size() > kTextWidth) fault("the word is longer than 50 characters");
+    const std::string letters = GridLetters(record.text);
+    if (letters.empty()) {
+      fault("the word cannot be written in the letters A-Z");
+    }
+    for (std::size_t j = 0; j < index && !letters.empty(); ++j) {
+      if (GridLetters(records[j].text) == letters) {
+        fault("repeats record " + std::to_string(j + 1));
+        break;
+      }
+    }
+
+    auto number = [&](const std::string& field, const char* what, int low, int high) {
+      if (field.size() > kNumberWidth) {
+        fault(std::string(what) + " \"" + field + "\" is longer than 4 characters");
+        return 0;
+      }
+      const int value = TextToInteger(field);
+      if (value < low || value > high) {
+        fault(std::string(what) + " \"" + field + "\" is not a number " + std::to_string(low) +
+              ".." + std::to_string(high));
+        return 0;
+      }
+      return value;
+    };
+    const int start = number(record.start, "start cell", 1, kCells);
+    const int end = number(record.end, "end cell", 1, kCells);
+    const int code = number(record.direction, "direction code", 1, 4);
+
+    bool spellFault = false;  // the record's own line already showed other letters
+    if (start != 0 && end != 0 && code != 0) {
+      const int steps = StepsAlong(CellOf(start), CellOf(end), code);
+      if (steps == 0) {
+        std::string text = "cells " + record.start + " and " + record.end +
+                           " do not make a ring of code " + record.direction + " (" +
+                           RingEndRule(code) + ")";
+        if (StepsAlong(CellOf(end), CellOf(start), code) != 0) text += "; start and end are swapped";
+        fault(text);
+      } else if (gridOk && !letters.empty()) {
+        std::string spelt;
+        const Cell first = CellOf(start);
+        const Placement line{first.row, first.col, StepOf(code), steps + 1};
+        for (int i = 0; i < line.length; ++i) spelt += grid_[static_cast<std::size_t>(line.cellAt(i))];
+        const std::string backward(spelt.rbegin(), spelt.rend());
+        if (spelt != letters && backward != letters) {
+          fault("the letters from cell " + record.start + " to cell " + record.end + " spell \"" +
+                spelt + "\", not the word either way");
+          spellFault = true;
+        }
+      }
+    }
+    if (gridOk && !letters.empty()) {
+      const int readings = CountReadings(grid_, letters);
+      if (readings > 1) {
+        fault("the word can be read " + std::to_string(readings) +
+              " times in the grid; it must be readable exactly once");
+      } else if (readings == 0 && !spellFault) {
+        fault("the word cannot be read anywhere in the grid");
+      }
+    }
+  }
+
+  std::string path_;
+  CheckReport report_;
+  Grid grid_{};
+};
+
+}  // namespace
+
+CheckReport CheckPuzzleFile(const std::string& path) { return Checker(path).run(); }
+
+}  // namespace lexigrid::maker

@@ -1,0 +1,24 @@
+// PuzzleWriter.cpp: the puzzle file's lines, through the game's own line file.
+#include "tools/maker/PuzzleWriter.h"
+
+#include "files/MakerLine.h"
+#include "files/TextLineFile.h"
+
+namespace lexigrid::maker {
+
+void WritePuzzleFile(const std::string& name, const MadePuzzle& puzzle) {
+  TextLineFile file;
+  file.openForReplacing(name);
+  file.writeTextLine(kPuzzleFileHeader);
+  file.writeTextLine(kMakerLine);
+  file.writeTextLine(puzzle.letterLine);
+  for (const MadeWord& word : puzzle.words) {
+    file.writeTextLine(word.shown);
+    file.writeIntegerLine(word.ring.startCell);
+    file.writeIntegerLine(word.ring.endCell);
+    file.writeIntegerLine(word.ring.direction);
+  }
+  file.close();
+}
+
+}  // namespace lexigrid::maker
