@@ -33,11 +33,14 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
     }
   } else {
     if (i == token.size()) return std::nullopt;
+    // Checked before each step, so a long run of digits can never wrap back into range.
+    constexpr std::uint32_t kMaxMagnitude = 0x7FFFFFFFu;
     for (; i < token.size(); ++i) {
       const char c = token[i];
       if (c < '0' || c > '9') return std::nullopt;
-      magnitude = magnitude * 10 + static_cast<std::uint32_t>(c - '0');
-      if (magnitude > 0x7FFFFFFFu) return std::nullopt;
+      const auto digit = static_cast<std::uint32_t>(c - '0');
+      if (magnitude > (kMaxMagnitude - digit) / 10) return std::nullopt;
+      magnitude = magnitude * 10 + digit;
     }
   }
   // Two's-complement wrap, so "$FFFFFFFF" is -1 and "-$80000000" stays the smallest value.
