@@ -19,7 +19,10 @@ inline constexpr CellId kFirstCellId = 300;
 inline constexpr CellId kLastCellId = 524;
 
 // Cell number n (1..225, as puzzle files and the start and end stores hold it) names CellId n + 299.
-constexpr CellId CellIdOfNumber(int cellNumber) { return static_cast<CellId>(cellNumber + 299); }
+// Any int is accepted; the sum is taken in 16 bits, as every CellId is.
+constexpr CellId CellIdOfNumber(int cellNumber) {
+  return static_cast<CellId>(static_cast<unsigned>(cellNumber) + 299u);
+}
 
 // The layout for a screen of this width: the first layout (grid at 184, 98) below 1024
 // pixels, the second (grid at 284, 158) from 1024 on.
@@ -36,8 +39,10 @@ bool PointOnBoard(const BoardLayout& layout, std::int16_t x, std::int16_t y);
 // another cell.
 CellId CellAt(const BoardLayout& layout, std::int16_t x, std::int16_t y);
 
-// The top-left pixel of the cell. For an id outside 300..524 the result is given in the
-// implementation's comment and is the same whatever x and y held before.
+// The top-left pixel of the cell: x = firstCell.left + 28 * column, y = firstCell.top + 22 * row.
+// Any id is accepted. One outside 300..524 (only a damaged progress file holds one) gets
+// x = firstCell.left and y = firstCell.top + 22 * (id rem 15), the remainder taking the sign
+// of id; neither depends on what x and y held before.
 void CellOrigin(const BoardLayout& layout, CellId id, std::int16_t& x, std::int16_t& y);
 
 }  // namespace lexigrid

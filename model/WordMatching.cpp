@@ -1,6 +1,7 @@
 // WordMatching.cpp: matches a drag's two cells against the remaining words and records a find.
 #include "model/WordMatching.h"
 
+#include <string>
 #include <utility>
 
 #include "model/BoardGeometry.h"
@@ -10,19 +11,19 @@ namespace lexigrid {
 
 namespace {
 
-constexpr std::size_t kCellTextMax = 4;
+// The start, end and direction stores are read cut to this many characters.
+constexpr std::size_t kStoredNumberChars = 4;
 
 // Entry index of store as an integer, read through the selection.
 std::int32_t StoredNumber(TextStore& store, int index) {
   std::string text;
   store.select(index);
-  store.selectedText(kCellTextMax, text);
+  store.selectedText(kStoredNumberChars, text);
   return TextToInteger(text);
 }
 
-CellId StoredCell(TextStore& store, int index) {
-  return static_cast<CellId>(StoredNumber(store, index) + 299);
-}
+// A text that does not convert gives 0 and so CellId 299, which names no cell.
+CellId StoredCell(TextStore& store, int index) { return CellIdOfNumber(StoredNumber(store, index)); }
 
 }  // namespace
 
@@ -49,6 +50,7 @@ bool MatchSelection(GameState& state, CellId pressCell, CellId releaseCell) {
 
 bool RecordFoundWord(GameState& state, const RingDrawer& drawRing) {
   const int idx = state.wordList->selectedIndex();
+  if (idx < 0) return false;
   CellOrigin(state.layout, state.pressCell, state.ringStart.x, state.ringStart.y);
   CellOrigin(state.layout, state.releaseCell, state.ringEnd.x, state.ringEnd.y);
   if (state.reversedMatch) {

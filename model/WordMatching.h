@@ -17,8 +17,11 @@ bool MatchSelection(GameState& state, CellId pressCell, CellId releaseCell);
 using RingDrawer = std::function<void(std::int16_t direction)>;
 
 // Called right after MatchSelection returned true: records the match as the next FoundWord,
-// has its ring drawn through drawRing (before the word leaves the stores), removes it from
-// the four word stores and returns whether no word is left.
+// has its ring drawn through drawRing (before the word leaves the stores; an empty drawRing
+// draws nothing), removes it from the four word stores and returns whether no word is left.
+// found has room for every word a puzzle may hold; should foundCount already be at
+// kMaxFoundWords, the word is still ringed and removed but not recorded. With no entry of
+// wordList selected there is no match to record: nothing changes and the result is false.
 bool RecordFoundWord(GameState& state, const RingDrawer& drawRing);
 
 }  // namespace lexigrid

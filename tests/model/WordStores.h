@@ -1,0 +1,50 @@
+// WordStores.h: test helpers that fill the four word stores from a table and read a store back.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/BoardGeometry.h"
+#include "model/GameState.h"
+#include "model/TextStore.h"
+
+namespace lexigrid::test {
+
+// One remaining word as the stores hold it: text, start and end cell numbers, DirectionCode.
+struct WordRow {
+  std::string text;
+  std::string start;
+  std::string end;
+  std::string direction;
+};
+
+// Appends the words to the four stores in order, sets wordsLeft, selects entry 0 of wordList
+// (as a started puzzle has it) and gives the state the narrow layout.
+inline void FillWords(GameState& state, const std::vector<WordRow>& words) {
+  ChooseLayout(state, 800);
+  for (const WordRow& w : words) {
+    state.wordList->append(w.text);
+    state.startStore->append(w.start);
+    state.endStore->append(w.end);
+    state.directionStore->append(w.direction);
+  }
+  state.wordsLeft = static_cast<std::int16_t>(words.size());
+  state.wordList->select(0);
+}
+
+// Every entry of the store in order, read through the selection, which is put back afterwards.
+inline std::vector<std::string> Entries(TextStore& store) {
+  const int kept = store.selectedIndex();
+  std::vector<std::string> texts;
+  for (int i = 0; i < store.count(); ++i) {
+    std::string text;
+    store.select(i);
+    store.selectedText(100, text);
+    texts.push_back(text);
+  }
+  store.select(kept);
+  return texts;
+}
+
+}  // namespace lexigrid::test
