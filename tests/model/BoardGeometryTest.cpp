@@ -2,10 +2,12 @@
 #include "model/BoardGeometry.h"
 
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "model/GameState.h"
+#include "model/MemoryTextStore.h"
 
 namespace lexigrid {
 namespace {
@@ -68,6 +70,37 @@ TEST(CellNumbers, RunColumnByColumnFromCellId300) {
   }
   // A stored text that does not convert is 0, which names no cell.
   EXPECT_EQ(299, CellIdOfNumber(0));
+}
+
+// The letters are stored row by row while cells are numbered column by column: the letter of a
+// cell is found through its origin's column and row, never through its number directly.
+TEST(CellNumbers, LettersAreStoredTransposed) {
+  const char* const kBoard[kGridRows] = {
+      "AB.............", "PQ.............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "..............Z",
+  };
+  MemoryTextStore letters;
+  for (const char* row : kBoard)
+    for (int c = 0; c < kGridColumns; ++c) letters.append(std::string(1, row[c]));
+  struct Case {
+    int number;
+    int entry;
+    char letter;
+  };
+  const Case kCases[] = {{1, 0, 'A'}, {2, 15, 'P'}, {16, 1, 'B'}, {17, 16, 'Q'}, {225, 224, 'Z'}};
+  for (const auto& c : kCases) {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    CellOrigin(kNarrow, CellIdOfNumber(c.number), x, y);
+    const int column = (x - kNarrow.firstCell.left) / kCellWidth;
+    const int row = (y - kNarrow.firstCell.top) / kCellHeight;
+    EXPECT_EQ(c.entry, kGridColumns * row + column) << c.number;
+    std::string text;
+    letters.select(c.entry);
+    letters.selectedText(5, text);
+    EXPECT_EQ(std::string(1, c.letter), text) << c.number;
+  }
 }
 
 TEST(PointOnBoard, GridEdges) {
