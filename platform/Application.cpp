@@ -64,15 +64,16 @@ Application::Application(int& argc, char** argv, std::string_view name)
   // Windows come and go (the about box is alone on the screen at start-up): only run()
   // decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [this](QSessionManager& session) {
-    if (session.allowsInteraction() && !queryEndSession()) session.cancel();
-  });
+  impl_->sessionQuery = QObject::connect(
+      qApp, &QGuiApplication::commitDataRequest, qApp, [this](QSessionManager& session) {
+        if (session.allowsInteraction() && !queryEndSession()) session.cancel();
+      });
 }
 
 Application::~Application() {
   // Windows destroyed during the last moments are deleted before Qt goes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (qApp) QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, qApp, nullptr);
+  QObject::disconnect(impl_->sessionQuery);
 }
 
 const std::string& Application::name() const { return impl_->name; }

@@ -1,6 +1,7 @@
 // ApplicationImpl.h: what the application object holds behind its interface (platform only).
 #pragma once
 
+#include <QMetaObject>
 #include <QRect>
 
 #include <functional>
@@ -34,6 +35,7 @@ struct Application::Impl {
   Window* mainWindow = nullptr;     // while run() runs
   QEventLoop* mainLoop = nullptr;   // the loop run() is in
   std::vector<Window*> windows;     // every created window, oldest first
+  QMetaObject::Connection sessionQuery;
 
   void windowCreated(Window& window);
   void windowDestroyed(Window& window);

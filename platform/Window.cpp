@@ -220,6 +220,8 @@ Window::Window(Application& app, std::string_view templateName, Window* parent)
 Window::~Window() {
   destroy();
   impl_->timers.clear();
+  // Nothing of the window's own events is running now: its widget can go at once.
+  delete impl_->retired.data();
 }
 
 Window::Impl& Window::impl() { return *impl_; }
@@ -324,7 +326,9 @@ void Window::destroy() {
   d.pending = QRegion();
   area->detach();
   area->hide();
+  // Deferred: destroy() may run inside one of the widget's own event handlers.
   area->deleteLater();
+  d.retired = area;
   d.app.impl().windowDestroyed(*this);
 }
 

@@ -34,6 +34,7 @@ struct Window::Impl {
   std::string iconName;
 
   QPointer<ClientArea> client;  // the top-level widget; null until created and after destroy
+  QPointer<ClientArea> retired;  // destroyed, waiting for Qt to delete it
 
   struct Item {
     int id;
