@@ -46,9 +46,9 @@ constexpr int kBarButtonY = 0;
 constexpr int kBarButtonWidth = 85;
 constexpr int kBarButtonHeight = 57;
 constexpr BarButtonSpec kBarButtons[] = {
-    {kOpenId, "Open", 0, "LG_Open"},       {kSaveId, "Save", 85, "LG_Save"},
+    {kOpenId, "Open", 0, "LG_Open"},         {kSaveId, "Save", 85, "LG_Save"},
     {kRestoreId, "Restore", 170, "LG_Rest"}, {kColorId, "Color", 255, "LG_Color"},
-    {kFunId, "Fun", 340, "LG_Fun"},        {kExitId, "Exit", 425, "LG_Exit"},
+    {kFunId, "Fun", 340, "LG_Fun"},          {kExitId, "Exit", 425, "LG_Exit"},
 };
 
 constexpr std::string_view kLostWarning = "Current puzzle will be lost!";
@@ -92,9 +92,9 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
 
   for (std::size_t i = 0; i < barButtons.size(); ++i) {
     const BarButtonSpec& spec = kBarButtons[i];
-    barButtons[i] = std::make_unique<BitmapButton>(*this, spec.id, spec.title, spec.x, kBarButtonY,
-                                                   kBarButtonWidth, kBarButtonHeight, false,
-                                                   spec.bitmapName);
+    barButtons[i] =
+        std::make_unique<BitmapButton>(*this, spec.id, spec.title, spec.x, kBarButtonY,
+                                       kBarButtonWidth, kBarButtonHeight, false, spec.bitmapName);
   }
 
   ChooseLayout(state_, app.screenWidth());
@@ -140,7 +140,8 @@ void BoardWindow::Exit() {
 
 void BoardWindow::WordListNotification(int notifyCode) {
   // Picking an entry only moves the highlight; it never marks or removes a word.
-  if (notifyCode == platform::kListSelChange) state_.wordList->select(state_.wordList->selectedIndex());
+  if (notifyCode == platform::kListSelChange)
+    state_.wordList->select(state_.wordList->selectedIndex());
 }
 
 void BoardWindow::ClockTickResponse() {

@@ -12,7 +12,8 @@ DialogBaseUnits DialogBaseUnitsFor(int screenWidth) {
   // runs 220, 117 to 762, 539 and holds the second layout's frame, 276, 154 to 710, 492, with
   // room on every side; the whole window is then 790 x 572 pixels inside its frame.
   // The scale follows whichever layout the board geometry gives this width.
-  if (LayoutForScreenWidth(screenWidth) == LayoutForScreenWidth(1024)) return DialogBaseUnits{10, 20};
+  if (LayoutForScreenWidth(screenWidth) == LayoutForScreenWidth(1024))
+    return DialogBaseUnits{10, 20};
   return DialogBaseUnits{8, 16};
 }
 

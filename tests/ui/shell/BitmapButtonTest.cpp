@@ -16,9 +16,9 @@ using platform::Rgb;
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kGrey = Rgb(128, 128, 128);
-constexpr Colour kBefore = Rgb(0, 128, 0);    // the surface before the button draws
-constexpr Colour kPicture = Rgb(255, 0, 0);   // the picture, 85 x 55 ...
-constexpr Colour kMarker = Rgb(0, 0, 255);    // ... with one blue pixel at (10, 10)
+constexpr Colour kBefore = Rgb(0, 128, 0);   // the surface before the button draws
+constexpr Colour kPicture = Rgb(255, 0, 0);  // the picture, 85 x 55 ...
+constexpr Colour kMarker = Rgb(0, 0, 255);   // ... with one blue pixel at (10, 10)
 
 Bitmap KnownPicture() {
   Bitmap picture = Bitmap::blank(85, 55, kPicture);
@@ -37,22 +37,44 @@ struct Pixel {
 // The decisive pixels of each look on an 85 x 57 face.
 const Pixel kRaised[] = {
     // Black frame along the top and the left; its corner at the top right survives the bevel.
-    {0, 0, kBlack}, {40, 0, kBlack}, {0, 30, kBlack}, {84, 0, kBlack},
+    {0, 0, kBlack},
+    {40, 0, kBlack},
+    {0, 30, kBlack},
+    {84, 0, kBlack},
     // White 2-pixel bevel inside the top and left edges.
-    {40, 1, kWhite}, {40, 2, kWhite}, {1, 30, kWhite}, {2, 30, kWhite},
+    {40, 1, kWhite},
+    {40, 2, kWhite},
+    {1, 30, kWhite},
+    {2, 30, kWhite},
     // Grey 2-pixel bevel along the bottom and the right.
-    {40, 55, kGrey}, {40, 56, kGrey}, {83, 30, kGrey}, {84, 30, kGrey},
+    {40, 55, kGrey},
+    {40, 56, kGrey},
+    {83, 30, kGrey},
+    {84, 30, kGrey},
     // The picture where it was, marker and all.
-    {10, 10, kMarker}, {11, 11, kPicture}, {40, 30, kPicture}, {40, 54, kPicture},
+    {10, 10, kMarker},
+    {11, 11, kPicture},
+    {40, 30, kPicture},
+    {40, 54, kPicture},
 };
 const Pixel kPressed[] = {
-    {0, 0, kBlack}, {40, 0, kBlack}, {0, 30, kBlack},
+    {0, 0, kBlack},
+    {40, 0, kBlack},
+    {0, 30, kBlack},
     // Grey bevel, 2 pixels at the top and left ...
-    {40, 1, kGrey}, {40, 2, kGrey}, {1, 30, kGrey}, {2, 30, kGrey},
+    {40, 1, kGrey},
+    {40, 2, kGrey},
+    {1, 30, kGrey},
+    {2, 30, kGrey},
     // ... 1 pixel at the bottom and right, the picture showing just inside it.
-    {40, 56, kGrey}, {84, 30, kGrey}, {40, 55, kPicture}, {83, 30, kPicture},
+    {40, 56, kGrey},
+    {84, 30, kGrey},
+    {40, 55, kPicture},
+    {83, 30, kPicture},
     // The picture moved 2 pixels right and down.
-    {12, 12, kMarker}, {10, 10, kPicture}, {11, 11, kPicture},
+    {12, 12, kMarker},
+    {10, 10, kPicture},
+    {11, 11, kPicture},
 };
 
 struct LookCase {
@@ -84,7 +106,8 @@ TEST_F(BitmapButtonTest, RaisedAndPressedLooks) {
                                   platform::Rect{0, 0, 85, 57}};
     button.DrawItem(request);
     EXPECT_EQ(button.isPressed(), c.pressed ? 1 : 0) << c.what;
-    for (const Pixel& p : c.pressed ? std::span<const Pixel>(kPressed) : std::span<const Pixel>(kRaised)) {
+    for (const Pixel& p :
+         c.pressed ? std::span<const Pixel>(kPressed) : std::span<const Pixel>(kRaised)) {
       EXPECT_EQ(dc.pixel(p.x, p.y), p.colour) << c.what << " at " << p.x << "," << p.y;
     }
   }
@@ -99,7 +122,8 @@ TEST_F(BitmapButtonTest, FocusChangeAloneDrawsNothing) {
     button.DrawItem(DrawItemRequest{platform::kControlTypeButton, 301, platform::kDrawFocus, held,
                                     &dc, platform::Rect{0, 0, 85, 57}});
     for (int y = 0; y < 57; ++y) {
-      for (int x = 0; x < 85; ++x) ASSERT_EQ(dc.pixel(x, y), kBefore) << held << " at " << x << "," << y;
+      for (int x = 0; x < 85; ++x)
+        ASSERT_EQ(dc.pixel(x, y), kBefore) << held << " at " << x << "," << y;
     }
   }
 }
@@ -131,8 +155,8 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
   for (const Route& r : routes) {
     Bitmap surface = Bitmap::blank(85, 57, kBefore);
     DeviceContext dc(surface);
-    const DrawItemRequest request{r.controlType, r.id, platform::kDrawEntire, 0, &dc,
-                                  platform::Rect{0, 0, 85, 57}};
+    const DrawItemRequest request{
+        r.controlType, r.id, platform::kDrawEntire, 0, &dc, platform::Rect{0, 0, 85, 57}};
     platform::Message m;
     m.msg = platform::Msg::DrawItem;
     m.drawItem = &request;

@@ -15,18 +15,27 @@ enum class Way { CloseRequest, EscapeKey, ExitButton };
 
 const char* Name(Way way) {
   switch (way) {
-    case Way::CloseRequest: return "close request";
-    case Way::EscapeKey: return "Escape";
-    case Way::ExitButton: return "Exit button";
+    case Way::CloseRequest:
+      return "close request";
+    case Way::EscapeKey:
+      return "Escape";
+    case Way::ExitButton:
+      return "Exit button";
   }
   return "?";
 }
 
 void Close(BoardWindow& window, Way way) {
   switch (way) {
-    case Way::CloseRequest: window.requestClose(); break;
-    case Way::EscapeKey: QTest::keyClick(window.widget(), Qt::Key_Escape); break;
-    case Way::ExitButton: QTest::mouseClick(window.itemWidget(306), Qt::LeftButton); break;
+    case Way::CloseRequest:
+      window.requestClose();
+      break;
+    case Way::EscapeKey:
+      QTest::keyClick(window.widget(), Qt::Key_Escape);
+      break;
+    case Way::ExitButton:
+      QTest::mouseClick(window.itemWidget(306), Qt::LeftButton);
+      break;
   }
 }
 

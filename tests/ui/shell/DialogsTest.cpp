@@ -130,7 +130,8 @@ TEST(CentredOriginTest, HalvesTruncateAndNothingIsClamped) {
   for (const Case& c : cases) {
     const platform::Rect window{100, 50, 100 + c.windowWidth, 50 + c.windowHeight};
     EXPECT_EQ(CentredOrigin(window, c.screenWidth, c.screenHeight), c.origin)
-        << c.windowWidth << "x" << c.windowHeight << " on " << c.screenWidth << "x" << c.screenHeight;
+        << c.windowWidth << "x" << c.windowHeight << " on " << c.screenWidth << "x"
+        << c.screenHeight;
   }
 }
 

@@ -1,14 +1,14 @@
 // ShellTestSupport.h: the one test application and a fixture that answers the game's dialogs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "model/GameState.h"
 #include "platform/Application.h"

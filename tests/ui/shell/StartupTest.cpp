@@ -58,14 +58,15 @@ TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButt
     EXPECT_EQ(state.wordList->count(), 0);
     EXPECT_EQ(window->itemText(400), "00:00");
     EXPECT_TRUE(window->itemVisible(105));
-    for (int hidden = 106; hidden <= 109; ++hidden) EXPECT_FALSE(window->itemVisible(hidden)) << hidden;
+    for (int hidden = 106; hidden <= 109; ++hidden)
+      EXPECT_FALSE(window->itemVisible(hidden)) << hidden;
 
     struct Bar {
       int id;
       const char* name;
       int x;
     };
-    const Bar bar[] = {{301, "Open", 0},   {302, "Save", 85}, {303, "Restore", 170},
+    const Bar bar[] = {{301, "Open", 0},    {302, "Save", 85}, {303, "Restore", 170},
                        {304, "Color", 255}, {305, "Fun", 340}, {306, "Exit", 425}};
     for (const Bar& b : bar) {
       QWidget* button = window->itemWidget(b.id);
@@ -159,7 +160,7 @@ TEST(DialogBaseUnitsTest, FollowTheBoardLayoutOfTheScreenWidth) {
     int width;
     DialogBaseUnits units;
   };
-  const Case cases[] = {{640, {8, 16}},   {800, {8, 16}},    {1023, {8, 16}},  {1024, {10, 20}},
+  const Case cases[] = {{640, {8, 16}},   {800, {8, 16}},   {1023, {8, 16}},  {1024, {10, 20}},
                         {1280, {10, 20}}, {1366, {10, 20}}, {1920, {10, 20}}, {3840, {10, 20}}};
   for (const Case& c : cases) {
     const DialogBaseUnits u = DialogBaseUnitsFor(c.width);

@@ -50,7 +50,7 @@ TEST_P(TextStoreTest, KeepsAppendOrderAndClosesGapsOnRemove) {
   EXPECT_EQ(Entries(), "PIKE,CARP,EEL,BASS");
   store->remove(1);
   EXPECT_EQ(Entries(), "PIKE,EEL,BASS");
-  store->remove(3);   // no such entry
+  store->remove(3);  // no such entry
   store->remove(-1);
   EXPECT_EQ(Entries(), "PIKE,EEL,BASS");
   store->clear();
@@ -72,9 +72,13 @@ TEST_P(TextStoreTest, ReadsOnlyThroughTheSelectionCutToTheReadersLength) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 5, 0, "STICK"}, {0, 50, 0, "STICKLEBACK"}, {1, 4, 1, "RUDD"}, {1, 1, 1, "R"},
+      {0, 5, 0, "STICK"},
+      {0, 50, 0, "STICKLEBACK"},
+      {1, 4, 1, "RUDD"},
+      {1, 1, 1, "R"},
       // An index that does not exist leaves none selected and the buffer as it was.
-      {2, 4, -1, "as it was"}, {-1, 4, -1, "as it was"},
+      {2, 4, -1, "as it was"},
+      {-1, 4, -1, "as it was"},
   };
   for (const Case& c : cases) {
     store->select(c.select);
