@@ -56,7 +56,11 @@ class PlatformTest : public ::testing::Test {
   PlatformTest() : app(argc_, argv_, "Lexigrid test") {
     app.setModalHook([this](platform::Window& dialog) {
       ++dialogsShown;
-      ASSERT_FALSE(answers.empty()) << "no answer left for dialog " << dialog.caption();
+      if (answers.empty()) {
+        ADD_FAILURE() << "no answer left for dialog " << dialog.caption();
+        dialog.endDialog(kUnanswered);  // a dialog left open would hang the test
+        return;
+      }
       const auto answer = answers.front();
       answers.pop_front();
       answer(dialog);
@@ -75,6 +79,8 @@ class PlatformTest : public ::testing::Test {
   }
 
   static QWindow* windowOf(const platform::Window& window) { return window.widget()->windowHandle(); }
+
+  static constexpr int kUnanswered = -99;
 
   inline static int argc_ = 1;
   inline static char arg0_[] = "platform_core_tests";
