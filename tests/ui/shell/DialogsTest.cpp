@@ -1,4 +1,8 @@
 // DialogsTest.cpp: ShowNote's answers, the congratulation's texts, the info dialogs and centring.
+#include <QLabel>
+#include <algorithm>
+
+#include "files/MakerLine.h"
 #include "model/PuzzleClock.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/CentreOnScreen.h"
@@ -98,19 +102,77 @@ TEST_F(DialogsTest, CompleteShowsTheTitleAndTheTimeFormattedAfresh) {
   }
 }
 
-TEST_F(DialogsTest, MoreFunHasItsElevenLinesAndTheMakersLine) {
+// The texts of every label, in template order, and whether each fits on its line.
+struct Labels {
+  std::vector<std::string> texts;
+  std::vector<std::string> cut;  // texts wider than their control
+};
+
+Labels ReadLabels(platform::Window& dialog) {
+  Labels labels;
+  for (QLabel* label : dialog.widget()->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    labels.texts.push_back(label->text().toStdString());
+    if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+      labels.cut.push_back(label->text().toStdString());
+    }
+  }
+  return labels;
+}
+
+TEST_F(DialogsTest, InfoDialogsCarryTheirTextsAndEveryLineFits) {
+  struct Case {
+    const char* templateName;
+    const char* caption;
+    std::size_t lines;  // the program's name, the maker's line, and for MORE_FUN its body
+  };
+  const Case cases[] = {{"COPYRIGHT", "Lexigrid v1.0", 2}, {"MORE_FUN", "More FUN puzzles!", 13}};
+  // The smallest scale is where a line is most likely to be cut.
+  app.overrideScreenSize(800, 600);
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
-  std::string caption, firstLine;
-  Answer([&](platform::Window& fun) {
-    caption = fun.caption();
-    firstLine = fun.itemText(1);  // the body lines share id 1 with Ok; the first comes first
-    EXPECT_EQ(fun.itemText(600), "Lexigrid v1.0");
-    ClickButton(fun, "Ok");
-  });
-  InfoDialog fun(app, "MORE_FUN", window.get());
-  EXPECT_EQ(app.runModal(fun), 1);
-  EXPECT_EQ(caption, "More FUN puzzles!");
-  EXPECT_FALSE(firstLine.empty());
+  for (const Case& c : cases) {
+    Labels labels;
+    std::string caption;
+    Answer([&](platform::Window& info) {
+      caption = info.caption();
+      labels = ReadLabels(info);
+      ClickButton(info, "Ok");
+    });
+    InfoDialog info(app, c.templateName, window.get());
+    EXPECT_EQ(app.runModal(info), 1) << c.templateName;
+    EXPECT_EQ(caption, c.caption) << c.templateName;
+    EXPECT_EQ(labels.texts.size(), c.lines) << c.templateName;
+    EXPECT_NE(std::find(labels.texts.begin(), labels.texts.end(), "Lexigrid v1.0"),
+              labels.texts.end())
+        << c.templateName;
+    EXPECT_NE(std::find(labels.texts.begin(), labels.texts.end(), std::string(kMakerLine)),
+              labels.texts.end())
+        << c.templateName;
+    EXPECT_TRUE(labels.cut.empty()) << c.templateName << ": " << labels.cut.front();
+  }
+}
+
+TEST_F(DialogsTest, EveryMessageOfTheGameFitsOnTheNoteLine) {
+  const char* const messages[] = {
+      "Current puzzle will be lost!",    "Delete saved puzzle?",
+      "Puzzle has been deleted!",        "Puzzle has been saved!",
+      "Unable to save puzzle!",          "Puzzle file not found!",
+      "Puzzle file has been corrupted!", "Puzzle Book not found!",
+      "Puzzle Book has been corrupted!",
+  };
+  app.overrideScreenSize(800, 600);
+  std::unique_ptr<BoardWindow> window = MakeMainWindow();
+  for (const char* message : messages) {
+    Labels labels;
+    Answer([&](platform::Window& note) {
+      labels = ReadLabels(note);
+      ClickButton(note, "Ok");
+    });
+    window->ShowNote(message, "NOTE", 0);
+    EXPECT_NE(std::find(labels.texts.begin(), labels.texts.end(), message), labels.texts.end())
+        << message;
+    EXPECT_TRUE(labels.cut.empty()) << message;
+  }
 }
 
 TEST(CentredOriginTest, HalvesTruncateAndNothingIsClamped) {
