@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/BoardGeometry.h"
 #include "model/GameState.h"
@@ -52,7 +52,8 @@ void FillBoard(Board& board) {
 platform::Point CellCentre(const lexigrid::GameState& s, int column, int row) {
   std::int16_t x = 0;
   std::int16_t y = 0;
-  lexigrid::CellOrigin(s.layout, static_cast<lexigrid::CellId>(lexigrid::kFirstCellId + column * lexigrid::kGridRows + row), x, y);
+  const int id = lexigrid::kFirstCellId + column * lexigrid::kGridRows + row;
+  lexigrid::CellOrigin(s.layout, static_cast<lexigrid::CellId>(id), x, y);
   return {x + lexigrid::kCellWidth / 2, y + lexigrid::kCellHeight / 2};
 }
 

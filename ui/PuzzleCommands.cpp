@@ -106,6 +106,9 @@ void BoardWindow::Restore() {
   PaintLetters();
   state_.wordList->select(0);
   if (!ReadProgress(state_, state_.currentFileName + ".SPZ")) {
+    // The puzzle stays on the board to be played from its start, so its clock starts from
+    // zero too rather than from the count of the puzzle played before.
+    state_.elapsedSeconds = 0;
     ShowNote("Puzzle file not found!", "ERROR", platform::kBeepQuestion);
     return;
   }

@@ -9,15 +9,26 @@ namespace {
 using Kind = PenStep::Kind;
 using Anchor = PenStep::Anchor;
 
-constexpr PenStep MS(std::int16_t dx, std::int16_t dy) { return {Kind::Move, Anchor::Start, dx, dy}; }
-constexpr PenStep LS(std::int16_t dx, std::int16_t dy) { return {Kind::Line, Anchor::Start, dx, dy}; }
-constexpr PenStep ME(std::int16_t dx, std::int16_t dy) { return {Kind::Move, Anchor::End, dx, dy}; }
-constexpr PenStep LE(std::int16_t dx, std::int16_t dy) { return {Kind::Line, Anchor::End, dx, dy}; }
+// M and L move the pen or draw a line; S and E take the offset from the start or the end cell.
+constexpr PenStep MS(std::int16_t dx, std::int16_t dy) {
+  return {Kind::Move, Anchor::Start, dx, dy};
+}
+constexpr PenStep LS(std::int16_t dx, std::int16_t dy) {
+  return {Kind::Line, Anchor::Start, dx, dy};
+}
+constexpr PenStep ME(std::int16_t dx, std::int16_t dy) {
+  return {Kind::Move, Anchor::End, dx, dy};
+}
+constexpr PenStep LE(std::int16_t dx, std::int16_t dy) {
+  return {Kind::Line, Anchor::End, dx, dy};
+}
 
 // Along a row: the start cap closes the left side of the first cell, the end cap the right
 // side of the last, and the sides run level.
-constexpr std::array kRowStart = {MS(28, 0), LS(4, 0), LS(0, 5), LS(0, 10), LS(4, 15), LS(28, 15)};
-constexpr std::array kRowEnd = {ME(0, 0), LE(24, 0), LE(28, 5), LE(28, 10), LE(24, 15), LE(0, 15)};
+constexpr std::array kRowStart = {MS(28, 0), LS(4, 0),  LS(0, 5),
+                                  LS(0, 10), LS(4, 15), LS(28, 15)};
+constexpr std::array kRowEnd = {ME(0, 0),   LE(24, 0),  LE(28, 5),
+                                LE(28, 10), LE(24, 15), LE(0, 15)};
 constexpr std::array kRowSides = {MS(28, 0), LE(0, 0), MS(28, 15), LE(0, 15)};
 
 // Down to the right: the caps cut the upper left corner of the first cell and the lower
@@ -27,8 +38,10 @@ constexpr std::array kFallingEnd = {ME(8, 15), LE(20, 15), LE(24, 10), LE(24, 5)
 constexpr std::array kFallingSides = {MS(5, 10), LE(8, 15), MS(18, 0), LE(24, 5)};
 
 // Down a column: the caps arch over the first cell and under the last.
-constexpr std::array kColumnStart = {MS(4, 15), LS(4, 5), LS(8, 0), LS(20, 0), LS(24, 5), LS(24, 15)};
-constexpr std::array kColumnEnd = {ME(4, 0), LE(4, 10), LE(8, 15), LE(20, 15), LE(24, 10), LE(24, 0)};
+constexpr std::array kColumnStart = {MS(4, 15), LS(4, 5),  LS(8, 0),
+                                     LS(20, 0), LS(24, 5), LS(24, 15)};
+constexpr std::array kColumnEnd = {ME(4, 0),   LE(4, 10),  LE(8, 15),
+                                   LE(20, 15), LE(24, 10), LE(24, 0)};
 constexpr std::array kColumnSides = {MS(4, 15), LE(4, 0), MS(24, 15), LE(24, 5)};
 
 // Down to the left: the caps cut the upper right corner of the first cell and the lower

@@ -30,8 +30,8 @@ TEST_F(PlayTest, LastWordStopsTheClockCongratulatesBeepsOffersMoreAndEndsThePuzz
   ClearLog();
   DragCells(2, 0, 0, 0);
 
-  EXPECT_EQ(std::vector<std::string>({"dialog CONGRATULATIONS!: Small Start", "beep 0",
-                                      "dialog More FUN puzzles!"}),
+  EXPECT_EQ(std::vector<std::string>(
+                {"dialog CONGRATULATIONS!: Small Start", "beep 0", "dialog More FUN puzzles!"}),
             Log());
   EXPECT_FALSE(clockRanDuringCongratulation);
   EXPECT_TRUE(activeDuringCongratulation);

@@ -20,8 +20,8 @@ const std::string kCorruptBook = "Lexigrid v1.0 Puzzle Book File \r\n";
 struct LoadFailure {
   const char* name;
   std::function<void()> files;
-  int command;      // 301 Open, 303 Restore
-  bool picksARow;   // the book is read, so the selection dialog comes first
+  int command;     // 301 Open, 303 Restore
+  bool picksARow;  // the book is read, so the selection dialog comes first
   std::string note;
 };
 
@@ -78,6 +78,7 @@ TEST_F(PlayTest, FailedLoadAfterAPuzzleLeavesTheClockStoppedAtZero) {
 TEST_F(PlayTest, RestoreWithoutItsProgressFileKeepsThePuzzleFromTheStart) {
   WriteTwoPuzzleBook();
   WriteFile("LEXIGRID.SBK", BookFileText("Pets\r\nSECOND\r\n"));
+  state->elapsedSeconds = 500;  // left by a puzzle played before
   Answer(PickRowThenEnd(0, platform::kIdOk));
   Answer(EndWith(platform::kIdOk));
   Command(303);
@@ -86,6 +87,8 @@ TEST_F(PlayTest, RestoreWithoutItsProgressFileKeepsThePuzzleFromTheStart) {
   EXPECT_EQ(0, state->foundCount);
   EXPECT_EQ(3, state->wordsLeft);
   EXPECT_EQ(3, state->wordList->count());
+  EXPECT_EQ(0, state->elapsedSeconds);
+  EXPECT_TRUE(window->timerRunning(1));
 }
 
 struct SaveFailure {

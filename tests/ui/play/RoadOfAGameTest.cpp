@@ -86,10 +86,11 @@ TEST_F(PlayTest, OneGameOpenFindSaveAndRestore) {
   EXPECT_EQ(std::vector<std::string>({"beep 0", "dialog NOTE: Puzzle has been saved!"}), Log());
   EXPECT_FALSE(state->unsavedProgress);
   EXPECT_TRUE(state->puzzleActive);
-  EXPECT_EQ("95\r\n"
-            "0\r\n300\r\n345\r\n1\r\n"
-            "0\r\n377\r\n380\r\n3\r\n",
-            ReadFile("SECOND.SPZ"));
+  EXPECT_EQ(
+      "95\r\n"
+      "0\r\n300\r\n345\r\n1\r\n"
+      "0\r\n377\r\n380\r\n3\r\n",
+      ReadFile("SECOND.SPZ"));
   EXPECT_EQ(BookFileText("Pets\r\nSECOND\r\n"), ReadFile("LEXIGRID.SBK"));
 
   const Stores saved = ReadStores(*state);

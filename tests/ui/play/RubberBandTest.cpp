@@ -34,11 +34,13 @@ class RubberBandTest : public PlayTest {
     int wrong = 0;
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
-        const std::size_t i = static_cast<std::size_t>((y - area.top) * area.width() + (x - area.left));
+        const std::size_t i =
+            static_cast<std::size_t>((y - area.top) * area.width() + (x - area.left));
         const platform::Colour expected = line.count({x, y}) ? Inverted(before[i]) : before[i];
         if (now[i] != expected && ++wrong <= 5) {
-          ADD_FAILURE() << "pixel " << x << ", " << y << " for the line " << a.x << "," << a.y
-                        << " to " << b.x << "," << b.y;
+          ADD_FAILURE() << "pixel " << x << ", " << y << (line.count({x, y}) ? " (on" : " (off")
+                        << " the line " << a.x << "," << a.y << " to " << b.x << "," << b.y
+                        << ") is " << std::hex << now[i] << ", was " << before[i];
         }
       }
     }
@@ -55,8 +57,9 @@ TEST_F(RubberBandTest, ShowsExactlyTheLineToThePointerAndRemovesItAtTheRelease) 
   ExpectOnlyLine(press, press);  // nothing before the first move
 
   const platform::Point targets[] = {
-      CellCentre(9, 7), CellCentre(9, 7),  // the same point twice draws nothing more
-      CellCentre(1, 12), {press.x + 1, press.y}, {5, 5},  // short, and off the board
+      CellCentre(9, 7), CellCentre(9, 7),         // the same point again leaves the same line
+      CellCentre(1, 12), {press.x + 1, press.y},  // a long line, then a one-pixel one
+      {5, 5},                                     // off the board
   };
   for (const platform::Point& to : targets) {
     MoveTo(to.x, to.y);
