@@ -52,7 +52,12 @@ QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
   if (!(c.style & style::kVScroll)) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else if (c.style & style::kDisableNoScroll) {
+    // Always there, and disabled while there is nothing to scroll.
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setEnabled(false);
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar,
+                     [bar](int minimum, int maximum) { bar->setEnabled(maximum > minimum); });
   } else {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }

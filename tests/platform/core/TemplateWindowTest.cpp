@@ -189,14 +189,70 @@ TEST_F(TemplateWindowTest, FramesAndBorderedTextsDrawOnePixelLines) {
   for (const Probe& p : probes) EXPECT_EQ(p.expected, at(p.x, p.y)) << p.what;
 }
 
-TEST_F(TemplateWindowTest, ListBoxWithAScrollBarKeepsItShownWhenNothingScrolls) {
+TEST_F(TemplateWindowTest, AListsScrollBarStaysShownAndIsDisabledWhileNothingScrolls) {
   TestWindow window(app, "LG_TEST_BAR");
   ASSERT_TRUE(window.create());
   window.show();
-  window.listBox(105).append("ONE");
-  auto* list = static_cast<QListWidget*>(window.itemWidget(105));
-  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
-  EXPECT_FALSE(list->isSortingEnabled());
+  platform::ListBox list = window.listBox(105);
+  list.append("ONE");
+  QScrollBar* bar = static_cast<QListWidget*>(window.itemWidget(105))->verticalScrollBar();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_FALSE(bar->isEnabled());
+  for (int i = 0; i < 100; ++i) list.append("WORD");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bar->isEnabled()) << "a hundred entries scroll";
+  list.clear();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(bar->isEnabled());
+}
+
+TEST_F(TemplateWindowTest, WindowsMoveByTheirFrameInScreenPixels) {
+  TestWindow window(app, "LG_TEST_BAR");
+  ASSERT_TRUE(window.create());
+  window.moveTo(-20, 37);  // no clamping: a window may stand off the screen
+  const platform::Rect r = window.windowRect();
+  EXPECT_EQ(-20, r.left);
+  EXPECT_EQ(37, r.top);
+  EXPECT_LE(window.clientWidth(), r.width());
+  EXPECT_LE(window.clientHeight(), r.height());
+  EXPECT_EQ(platform::Rect{}, TestWindow(app, "LG_TEST_BAR").windowRect()) << "not created";
+}
+
+TEST_F(TemplateWindowTest, ADialogsTemplatePlaceIsCountedFromItsOwnersClientArea) {
+  static constexpr DialogTemplate kPlaced{"PLACED", "", 10, 8, 50, 20, kDialogStyle, "", {}};
+  static constexpr DialogTemplate kScreenPlaced{"SCREEN_PLACED", "", 10, 8, 50, 20,
+                                                kDialogStyle | style::kAbsAlign, "", {}};
+  registerTemplate(kPlaced);
+  registerTemplate(kScreenPlaced);
+  TestWindow owner(app, "LG_TEST_BAR");
+  ASSERT_TRUE(owner.create());
+  owner.moveTo(100, 50);
+  owner.show();
+  const QPoint client = owner.widget()->mapToGlobal(QPoint(0, 0));
+  TestWindow placed(app, "PLACED", &owner);
+  ASSERT_TRUE(placed.create());
+  EXPECT_EQ(client.x() + 20, placed.windowRect().left);
+  EXPECT_EQ(client.y() + 16, placed.windowRect().top);
+  TestWindow onScreen(app, "SCREEN_PLACED", &owner);
+  ASSERT_TRUE(onScreen.create());
+  EXPECT_EQ(20, onScreen.windowRect().left);
+  EXPECT_EQ(16, onScreen.windowRect().top);
+}
+
+TEST_F(TemplateWindowTest, AnIconThatIsNotAmongTheResourcesLeavesAnEmptyControl) {
+  static constexpr ControlTemplate kIcon[] = {
+      {ControlKind::Icon, 10, "NO_SUCH_ICON", 21, 18, 16, 16, kShown},
+  };
+  static constexpr DialogTemplate kIconTemplate{"ICON", "", 0, 0, 100, 50, kDialogStyle, "", kIcon};
+  registerTemplate(kIconTemplate);
+  TestWindow window(app, "ICON");
+  window.setIcon("NO_SUCH_ICON");
+  ASSERT_TRUE(window.create());
+  ASSERT_TRUE(window.hasItem(10));
+  EXPECT_TRUE(static_cast<QLabel*>(window.itemWidget(10))->pixmap().isNull());
+  EXPECT_EQ((platform::Rect{42, 36, 74, 68}), window.itemRect(10));
+  EXPECT_EQ("NO_SUCH_ICON", window.itemWidget(10)->accessibleName().toStdString());
 }
 
 }  // namespace
