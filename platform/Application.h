@@ -15,7 +15,8 @@ class Window;
 
 class Application {
  public:
-  // Starts the window system (Qt); argc and argv go to it and nothing else reads them.
+  // Starts the window system (Qt); argc and argv go to it and nothing else reads them. A
+  // QApplication that exists already is used as it is. One application at a time.
   Application(int& argc, char** argv, std::string_view name);
   ~Application();
   Application(const Application&) = delete;
@@ -23,7 +24,9 @@ class Application {
 
   const std::string& name() const;
 
-  // Templates the windows and dialogs are built from; looked up without regard to case.
+  // Templates the windows and dialogs are built from; looked up without regard to case. A
+  // template registered again under the same name replaces the earlier one. The texts and
+  // controls a template refers to must outlive the application (static data).
   void registerTemplates(std::span<const DialogTemplate> templates);
   const DialogTemplate* findTemplate(std::string_view name) const;
 
@@ -58,13 +61,16 @@ class Application {
   // Message beep of type 0 (default) or 32 (question); every beep goes through here.
   void messageBeep(unsigned type);
 
-  // The fatal stop: a system-modal box with a stop icon and text, then the process ends with
-  // exitCode. Raised FatalFileErrors end up here from the message dispatch.
+  // The fatal stop: a system-modal box with a stop icon, the caption "Error" and text, then
+  // the process ends with exitCode. Raised FatalFileErrors end up here from the message dispatch.
   [[noreturn]] void fatalStop(int exitCode, std::string_view text);
 
   // Test seams. A modal hook runs once each dialog is shown (after its set-up), inside its
-  // nested loop, so a test can read it and end it. The beep hook sees every beep type. The
-  // fatal hook replaces the box and the exit (it must not return normally: throw or longjmp).
+  // nested loop, so a test can read it and end it (endDialog, or real clicks and keys on its
+  // widgets). A dialog the hook leaves running keeps the test waiting. The hook is called again,
+  // from within itself, for a dialog that its own answer opens. The beep hook sees every beep
+  // type (the beep sounds as well). The fatal hook replaces the box and the exit (it must not
+  // return normally: throw or end the process; if it returns, the process exits without a box).
   void setModalHook(std::function<void(Window& dialog)> hook);
   void setBeepHook(std::function<void(unsigned type)> hook);
   void setFatalHook(std::function<void(int exitCode, std::string_view text)> hook);

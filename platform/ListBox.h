@@ -9,14 +9,18 @@ class QListWidget;
 
 namespace platform {
 
-// Unsorted. Valid while its window exists. Selecting through this handle sends no
-// notification; only the player's clicks and arrow keys send kListSelChange to the parent.
+// Unsorted. Valid while its window exists; a handle onto nothing (listBox() of an id that is
+// no list box) does nothing. Selecting through this handle sends no notification; only the
+// player's clicks and arrow keys send kListSelChange to the parent, and only from a list box
+// with style::kNotify. Texts are UTF-8.
 class ListBox {
  public:
   explicit ListBox(QListWidget* control) : control_(control) {}
 
   void append(std::string_view text);
-  void remove(int index);  // an index that does not exist removes nothing
+  // An index that does not exist removes nothing. Removing the selected entry leaves none
+  // selected; a selection elsewhere stays on its entry.
+  void remove(int index);
   void clear();
   void select(int index);  // an index that does not exist leaves none selected
   int selectedIndex() const;  // -1 when none

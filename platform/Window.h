@@ -26,8 +26,16 @@ inline constexpr Colour kWindowColour = Rgb(255, 255, 255);
 //
 // Close requests: the close box, Alt+F4, Escape (sent as command 2) and the commands 1 and 2
 // without a handler of their own. In a modal run the request ends the run with that id (2 for
-// the close box and Escape); otherwise canClose() is asked and, when it answers true, the
-// window is destroyed. Destroying the main window ends Application::run.
+// the close box and Escape; Ok only when canClose() agrees); otherwise canClose() is asked and,
+// when it answers true, the window is destroyed. Destroying the main window ends
+// Application::run.
+//
+// Keys the window takes before its controls: Escape (command 2, as above) and Enter, which
+// clicks the focused push button, else the default button, else, in a modal run only, sends
+// command 1. Every handler, set-up and close query runs inside the platform's one catch of
+// lexigrid::FatalFileError, which ends in Application::fatalStop.
+//
+// A window must not outlive its Application.
 class Window {
  public:
   // templateName names a template registered with the application; parent owns the window
@@ -42,7 +50,8 @@ class Window {
   bool create();
   bool isCreated() const;
   void show();
-  // Destroys the window (no close query). Safe to call twice.
+  // Destroys the window (no close query): its controls and ListBox handles go, its timers stop.
+  // In a modal run that has not ended, the run ends with 2. Safe to call twice.
   void destroy();
 
   // Hooks.
@@ -52,7 +61,9 @@ class Window {
   // Handlers chosen by message and by control id; installing one again replaces it.
   void onMessage(Msg msg, std::function<void(const Message&)> handler);
   void onCommand(int controlId, std::function<void(int notifyCode)> handler);
-  // Sends a message or command to this window's handlers as the platform would.
+  // Sends a message or command to this window's handlers as the platform would. A command
+  // goes to its id's handler, else to the Msg::Command handler, else (1 and 2) to the close
+  // request described above.
   void dispatch(const Message& message);
 
   // A close request, as the close box makes it.
@@ -95,7 +106,11 @@ class Window {
   // The client area is a retained picture shown on screen: drawing through getDC() shows at
   // once. A paint erases the pending invalid region to the window colour, then runs the
   // Msg::Paint handler; invalidate() adds to the region and posts a paint, updateWindow()
-  // processes a pending one now.
+  // processes a pending one now. A hidden window is not painted: its region waits for show().
+  // The first show invalidates the whole area, and so does coming back from minimised; when
+  // a modal dialog ends, the part of every other window it covered is invalidated, as a
+  // desktop that keeps no pictures of covered windows would. Without a window the context
+  // has no pixels; it stays valid until the Window object goes.
   DeviceContext getDC();
   void invalidate();
   void invalidate(const Rect& clientRect);
@@ -106,6 +121,8 @@ class Window {
   void killTimer(int id);
   bool timerRunning(int id) const;
 
+  // While captured, every press, move and release comes to this window, wherever the pointer.
+  // Only a shown window can capture.
   void setCapture();
   void releaseCapture();
 

@@ -1,0 +1,90 @@
+// FillerTest.cpp: the filler letters never let a word be read a second time.
+#include <gtest/gtest.h>
+
+#include "tools/maker/GridFiller.h"
+#include "tools/maker/PuzzleGrid.h"
+
+namespace lexigrid::maker {
+namespace {
+
+Grid EmptyGrid() {
+  Grid grid{};
+  grid.fill(kEmpty);
+  return grid;
+}
+
+void Put(Grid& grid, const Placement& p, const std::string& letters) {
+  for (int i = 0; i < p.length; ++i) grid[static_cast<std::size_t>(p.cellAt(i))] = letters[static_cast<std::size_t>(i)];
+}
+
+TEST(Filler, AFillerThatSpellsAWordAgainIsRedrawn) {
+  // The filler draws half its letters from the words themselves; with the word EEE that
+  // makes runs of E everywhere, so the first draw spells it again many times over.
+  const std::vector<std::string> letters = {"EEE", "FROG"};
+  const std::vector<Placement> placements = {{7, 7, {0, 1}, 3}, {0, 0, {1, 0}, 4}};
+  for (std::uint64_t seed = 0; seed < 10; ++seed) {
+    Grid grid = EmptyGrid();
+    for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, placements[i], letters[i]);
+    const Grid placed = grid;
+    Prng once(seed);
+    Grid firstDraw = grid;
+    // A single round finds the extra readings but has no round left to see its redraw clean.
+    EXPECT_FALSE(FillGrid(firstDraw, letters, placements, "EEEEEE", once, 1)) << seed;
+
+    Prng random(seed);
+    ASSERT_TRUE(FillGrid(grid, letters, placements, "EEEEEE", random)) << seed;
+    for (std::size_t c = 0; c < grid.size(); ++c) {
+      ASSERT_TRUE(grid[c] >= 'A' && grid[c] <= 'Z') << seed;
+      if (placed[c] != kEmpty) {
+        EXPECT_EQ(grid[c], placed[c]) << "placed letter changed, seed " << seed;
+      }
+    }
+    EXPECT_EQ(CountReadings(grid, "EEE"), 1) << seed;
+    EXPECT_EQ(CountReadings(grid, "FROG"), 1) << seed;
+  }
+}
+
+TEST(Filler, AWordSpeltAgainByPlacedLettersAloneCannotBeFilled) {
+  // CAT and DOG side by side in row 0 read CATDOG, which holds ATDO, placed elsewhere too.
+  const std::vector<std::string> letters = {"CAT", "DOG", "ATDO"};
+  const std::vector<Placement> placements = {
+      {0, 0, {0, 1}, 3}, {0, 3, {0, 1}, 3}, {5, 5, {1, 0}, 4}};
+  Grid grid = EmptyGrid();
+  for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, placements[i], letters[i]);
+  Prng random(3);
+  EXPECT_FALSE(FillGrid(grid, letters, placements, "CATDOG", random));
+}
+
+struct ReadingCase {
+  const char* rows[3];  // the top three rows; the rest of the grid is Q
+  const char* word;
+  int readings;
+};
+
+TEST(Filler, ReadingsAreCountedInAllEightDirectionsAndPalindromesOnce) {
+  static const ReadingCase kCases[] = {
+      {{"CAT", "", ""}, "CAT", 1},        // forward along a row
+      {{"TAC", "", ""}, "CAT", 1},        // backward along a row
+      {{"C", "A", "T"}, "CAT", 1},        // down a column
+      {{"T", "A", "C"}, "CAT", 1},        // up a column
+      {{"C", "QA", "QQT"}, "CAT", 1},     // down-right diagonal
+      {{"QQC", "QA", "T"}, "CAT", 1},     // down-left diagonal
+      {{"T", "QA", "QQC"}, "CAT", 1},     // up-left diagonal
+      {{"QQT", "QA", "C"}, "CAT", 1},     // up-right diagonal
+      {{"CATQTAC", "", ""}, "CAT", 2},    // twice
+      {{"NOON", "", ""}, "NOON", 1},      // a palindrome reads both ways on the same cells
+      {{"DOG", "", ""}, "CAT", 0},
+  };
+  for (const auto& c : kCases) {
+    Grid grid{};
+    grid.fill('Q');
+    for (int row = 0; row < 3; ++row) {
+      const std::string text = c.rows[row];
+      for (std::size_t col = 0; col < text.size(); ++col) grid[static_cast<std::size_t>(row * 15) + col] = text[col];
+    }
+    EXPECT_EQ(CountReadings(grid, c.word), c.readings) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+  }
+}
+
+}  // namespace
+}  // namespace lexigrid::maker

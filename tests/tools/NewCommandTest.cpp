@@ -1,0 +1,224 @@
+// NewCommandTest.cpp: lexigrid-maker new and the command line as a whole, in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "files/MakerLine.h"
+#include "tools/maker/MakerCommand.h"
+#include "tools/maker/Prng.h"
+#include "tools/maker/PuzzleCheck.h"
+#include "tests/tools/TestFolder.h"
+
+namespace lexigrid::maker {
+namespace {
+
+using testing::CrLf;
+using testing::TestFolder;
+using Args = std::vector<std::string>;
+
+const std::string kHeader(kBookFileHeader);
+const std::string kMaker(kMakerLine);
+const Args kZooWords = {"Lion", "ZEBRA", "Polar bear", "GIRAFFE", "HIPPO", "KOALA"};
+
+struct MakerRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+MakerRun Maker(const Args& args) {
+  std::ostringstream out, err;
+  const int status = RunMaker(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+Args New(const TestFolder& folder, const std::string& file, const std::string& title,
+         const Args& words, const Args& more = {}) {
+  Args args = {"new", "--book", folder.path("LEXIGRID.BK"), "--title", title, "--file", file};
+  args.insert(args.end(), more.begin(), more.end());
+  args.insert(args.end(), words.begin(), words.end());
+  return args;
+}
+
+TEST(NewCommand, MakesTheBookWithItsHeadersAndACleanPuzzleBesideIt) {
+  TestFolder folder;
+  const MakerRun run = Maker(New(folder, "ZOO", "At the zoo", kZooWords, {"--level", "hard"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.read("LEXIGRID.BK"), CrLf({kHeader, kMaker, "At the zoo", "ZOO"}));
+  const CheckReport report = CheckPuzzleFile(folder.path("ZOO.PZ"));
+  EXPECT_EQ(report.status, kCheckClean) << report.problems.front();
+  // The words in the order given, as given.
+  const std::string puzzle = folder.read("ZOO.PZ");
+  std::size_t from = 0;
+  for (const std::string& word : kZooWords) {
+    const std::size_t at = puzzle.find("\r\n" + word + "\r\n", from);
+    ASSERT_NE(at, std::string::npos) << word;
+    from = at + 1;
+  }
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"LEXIGRID.BK", "ZOO.PZ"}));
+}
+
+TEST(NewCommand, AnEntryMadeAgainIsReplacedWhereItStandsNotDoubled) {
+  TestFolder folder;
+  ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);
+  ASSERT_EQ(Maker(New(folder, "SPACE", "Space", {"MOON", "COMET", "ORBIT"})).status, 0);
+  ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo again", kZooWords, {"--seed", "9"})).status, 0);
+  EXPECT_EQ(folder.read("LEXIGRID.BK"),
+            CrLf({kHeader, kMaker, "Zoo again", "ZOO", "Space", "SPACE"}));
+}
+
+TEST(NewCommand, EveryEntryOfOneNameGivesWayToTheOneNewEntry) {
+  TestFolder folder;
+  folder.write("LEXIGRID.BK", CrLf({kHeader, kMaker, "Old zoo", "ZOO", "Sea", "SEA", "Zoo copy", "ZOO", "Lower", "zoo"}));
+  ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);
+  EXPECT_EQ(folder.read("LEXIGRID.BK"),
+            CrLf({kHeader, kMaker, "Zoo", "ZOO", "Sea", "SEA", "Lower", "zoo"}));
+}
+
+TEST(NewCommand, TheSameArgumentsAndSeedGiveTheSameBytes) {
+  TestFolder one, two;
+  const Args more = {"--seed", "12345", "--level", "hard"};
+  ASSERT_EQ(Maker(New(one, "ZOO", "Zoo", kZooWords, more)).status, 0);
+  ASSERT_EQ(Maker(New(two, "ZOO", "Zoo", kZooWords, more)).status, 0);
+  EXPECT_EQ(one.read("ZOO.PZ"), two.read("ZOO.PZ"));
+  EXPECT_EQ(one.read("LEXIGRID.BK"), two.read("LEXIGRID.BK"));
+  ASSERT_EQ(Maker(New(two, "ZOO", "Zoo", kZooWords, {"--seed", "54321", "--level", "hard"})).status, 0);
+  EXPECT_NE(one.read("ZOO.PZ"), two.read("ZOO.PZ"));
+}
+
+TEST(NewCommand, WordsComeFromAFileAndPickDrawsSome) {
+  TestFolder folder;
+  folder.write("zoo.txt", "# animals at the zoo\nLion\nZEBRA\n\nPolar bear\r\nGIRAFFE\nHIPPO\nKOALA\n");
+  const MakerRun run = Maker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file", "ZOO",
+                         "--words", folder.path("zoo.txt"), "--pick", "4"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CheckPuzzleFile(folder.path("ZOO.PZ")).status, kCheckClean);
+  const std::string puzzle = folder.read("ZOO.PZ");
+  int listed = 0;
+  for (const std::string& word : kZooWords) listed += puzzle.find("\r\n" + word + "\r\n") != std::string::npos;
+  EXPECT_EQ(listed, 4);
+}
+
+struct FailCase {
+  const char* name;
+  Args words;
+  Args more;
+  int status;
+  const char* message;  // stderr holds this
+};
+
+TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
+  const FailCase kCases[] = {
+      // Refused words: exit 1.
+      {"digits", {"LION", "R2D2"}, {}, 1, "refused: \"R2D2\" cannot be written"},
+      {"inside", {"CATALOG", "CAT", "DOG"}, {}, 1, "\"CAT\" stands inside \"CATALOG\""},
+      {"duplicate", {"LION", "lion", "DOG"}, {}, 1, "\"lion\" repeats \"LION\""},
+      // Words that cannot all be placed: thirty-one words that each need a whole row or column.
+      {"unplaceable", [] {
+         Prng random(5);
+         Args words;
+         for (int i = 0; i < 31; ++i) {
+           std::string word;
+           for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
+           words.push_back(word);
+         }
+         return words;
+       }(), {"--level", "easy"}, 1, "could not place every word"},
+      // Usage errors: exit 2.
+      {"bad level", kZooWords, {"--level", "expert"}, 2, "--level is easy, medium or hard"},
+      {"bad seed", kZooWords, {"--seed", "-3"}, 2, "--seed wants a whole number"},
+      {"pick 0", kZooWords, {"--pick", "0"}, 2, "--pick wants a number 1 to 100"},
+      {"pick too many", kZooWords, {"--pick", "7"}, 2, "the list holds only 6 words"},
+      {"unknown option", kZooWords, {"--colour", "red"}, 2, "unknown option --colour"},
+      {"no words", {}, {}, 2, "new needs words"},
+      {"both word sources", kZooWords, {"--words", "zoo.txt"}, 2, "not both"},
+      {"value missing", {}, {"--seed"}, 2, "--seed needs a value"},
+  };
+  for (const auto& c : kCases) {
+    TestFolder folder;
+    const MakerRun run = Maker(New(folder, "ZOO", "Zoo", c.words, c.more));
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_TRUE(folder.names().empty()) << c.name << ": left " << folder.names().front();
+  }
+}
+
+struct ArgCase {
+  const char* name;
+  Args args;
+  const char* message;
+};
+
+TEST(NewCommand, MissingOrMalformedOptionsAreUsageErrors) {
+  const ArgCase kCases[] = {
+      {"no command", {}, "no command given"},
+      {"unknown command", {"make"}, "unknown command \"make\""},
+      {"no book", {"new", "--title", "Zoo", "--file", "ZOO", "LION"}, "new needs --book"},
+      {"no title", {"new", "--book", "B.BK", "--file", "ZOO", "LION"}, "new needs --title"},
+      {"no file", {"new", "--book", "B.BK", "--title", "Zoo", "LION"}, "new needs --file"},
+      {"long title", {"new", "--book", "B.BK", "--title", std::string(51, 'T'), "--file", "ZOO", "LION"}, "--title must be 1 to 50"},
+      {"long name", {"new", "--book", "B.BK", "--title", "Zoo", "--file", "ZOOANIMALS12", "LION"}, "must be 1 to 11"},
+      {"path as name", {"new", "--book", "B.BK", "--title", "Zoo", "--file", "../ZOO", "LION"}, "must be 1 to 11"},
+      {"book is a folder", {"new", "--book", "puzzles/", "--title", "Zoo", "--file", "ZOO", "LION"}, "names no file"},
+      {"check nothing", {"check"}, "check needs at least one puzzle file"},
+      {"show nothing", {"show"}, "show needs a file"},
+  };
+  for (const auto& c : kCases) {
+    const MakerRun run = Maker(c.args);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << c.name;
+  }
+}
+
+TEST(NewCommand, HelpShowsTheUsage) {
+  const MakerRun run = Maker({"new", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("lexigrid-maker new --book"), std::string::npos);
+  EXPECT_NE(run.out.find("lexigrid-maker check"), std::string::npos);
+  EXPECT_NE(run.out.find("lexigrid-maker show"), std::string::npos);
+}
+
+TEST(NewCommand, ABookThatIsNotABookIsLeftAloneAndNoPuzzleIsMade) {
+  TestFolder folder;
+  const std::string notes = CrLf({"Shopping list", "eggs"});
+  folder.write("LEXIGRID.BK", notes);
+  const MakerRun run = Maker(New(folder, "ZOO", "Zoo", kZooWords));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("is not a puzzle book"), std::string::npos) << run.err;
+  EXPECT_EQ(folder.read("LEXIGRID.BK"), notes);
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"LEXIGRID.BK"}));
+}
+
+TEST(NewCommand, AFullBookTakesNoNewPuzzleButMayHaveOneMadeAgain) {
+  TestFolder folder;
+  std::vector<std::string> lines = {kHeader, kMaker};
+  for (int i = 0; i < 100; ++i) {
+    lines.push_back("Puzzle " + std::to_string(i));
+    lines.push_back("P" + std::to_string(i));
+  }
+  folder.write("LEXIGRID.BK", CrLf(lines));
+  const MakerRun full = Maker(New(folder, "ZOO", "Zoo", kZooWords));
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("already lists 100 puzzles"), std::string::npos) << full.err;
+  EXPECT_FALSE(folder.exists("ZOO.PZ"));
+  const MakerRun again = Maker(New(folder, "P7", "Puzzle seven", kZooWords));
+  EXPECT_EQ(again.status, 0) << again.err;
+  lines[2 + 2 * 7] = "Puzzle seven";
+  EXPECT_EQ(folder.read("LEXIGRID.BK"), CrLf(lines));
+}
+
+TEST(NewCommand, CheckReportsEveryFileAndTheWorstStatus) {
+  TestFolder folder;
+  ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);
+  EXPECT_EQ(Maker({"check", folder.path("ZOO.PZ")}).status, 0);
+  folder.write("BAD.PZ", CrLf({"not a puzzle"}));
+  const MakerRun bad = Maker({"check", folder.path("ZOO.PZ"), folder.path("BAD.PZ")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find(folder.path("BAD.PZ") + ": line 1"), std::string::npos) << bad.out;
+  EXPECT_EQ(Maker({"check", folder.path("BAD.PZ"), folder.path("NONE.PZ")}).status, 2);
+}
+
+}  // namespace
+}  // namespace lexigrid::maker

@@ -1,0 +1,87 @@
+// WordListTest.cpp: which words a puzzle accepts, how they are shown and held, and what is refused.
+#include <gtest/gtest.h>
+
+#include "tools/maker/WordList.h"
+
+namespace lexigrid::maker {
+namespace {
+
+struct AcceptCase {
+  std::string given;
+  std::string shown;
+  std::string letters;
+};
+
+TEST(WordList, AcceptedWordsKeepTheirTextAndHoldUpperCaseLetters) {
+  static const AcceptCase kCases[] = {
+      {"GIRAFFE", "GIRAFFE", "GIRAFFE"},
+      {"Giraffe", "Giraffe", "GIRAFFE"},
+      {"ice cream", "ice cream", "ICECREAM"},
+      {"X-ray", "X-ray", "XRAY"},
+      {"  Polar bear  ", "Polar bear", "POLARBEAR"},
+      {"owl", "owl", "OWL"},                                   // 3 letters, the fewest
+      {"abcdefghijklmno", "abcdefghijklmno", "ABCDEFGHIJKLMNO"},  // 15, the most
+      {"a b c", "a b c", "ABC"},
+  };
+  for (const auto& c : kCases) {
+    const WordListResult result = MakeWordList({c.given});
+    ASSERT_TRUE(result.refusals.empty()) << c.given << ": " << result.refusals.front();
+    ASSERT_EQ(result.words.size(), 1u) << c.given;
+    EXPECT_EQ(result.words[0].shown, c.shown) << c.given;
+    EXPECT_EQ(result.words[0].letters, c.letters) << c.given;
+  }
+}
+
+struct RefuseCase {
+  std::vector<std::string> given;
+  std::string named;   // the refusal names this word
+  std::string reason;  // and says this
+};
+
+TEST(WordList, RefusalsNameTheWordAndSayWhy) {
+  static const RefuseCase kCases[] = {
+      // Not writable in A-Z.
+      {{"CAFÉ"}, "CAFÉ", "cannot be written"},
+      {{"R2D2"}, "R2D2", "cannot be written"},
+      {{"don't"}, "don't", "cannot be written"},
+      // Too short, too long.
+      {{"OX"}, "OX", "has 2 letters"},
+      {{"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP", "has 16 letters"},
+      {{"a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-q-r-s-t-u-v-w-x-y-z"}, "a-b-c", "longer than 50"},
+      {{"   "}, "empty", "empty"},
+      // Duplicates, also through letter case, spaces and hyphens.
+      {{"LION", "lion"}, "lion", "repeats"},
+      {{"ICECREAM", "Ice-cream"}, "Ice-cream", "repeats"},
+      // Inside another word, forward or backward, whichever comes first.
+      {{"CATALOG", "CAT"}, "CAT", "stands inside \"CATALOG\""},
+      {{"CAT", "CATALOG"}, "CAT", "stands inside \"CATALOG\""},
+      {{"ATTACK", "TAC"}, "TAC", "stands inside \"ATTACK\""},
+      {{"STOP", "POTS"}, "POTS", "backward"},
+  };
+  for (const auto& c : kCases) {
+    const WordListResult result = MakeWordList(c.given);
+    ASSERT_EQ(result.refusals.size(), 1u) << c.named;
+    EXPECT_NE(result.refusals[0].find(c.named), std::string::npos) << result.refusals[0];
+    EXPECT_NE(result.refusals[0].find(c.reason), std::string::npos) << result.refusals[0];
+  }
+}
+
+TEST(WordList, EveryBadWordIsReportedNotOnlyTheFirst) {
+  const WordListResult result = MakeWordList({"OK", "SEVEN7", "HORSE", "HORSE"});
+  EXPECT_EQ(result.refusals.size(), 3u);
+}
+
+TEST(WordList, PalindromesAndSharedLettersAreFine) {
+  const WordListResult result = MakeWordList({"LEVEL", "RADAR", "TACO", "OCTOPUS"});
+  EXPECT_TRUE(result.refusals.empty());
+  EXPECT_EQ(result.words.size(), 4u);
+}
+
+TEST(WordList, WordFileSkipsCommentsBlankLinesAndLineEnds) {
+  const std::vector<std::string> lines =
+      WordFileLines("# animals\r\nLION\r\n\r\n  Polar bear \n#ZEBRA\nOWL");
+  EXPECT_EQ(lines, (std::vector<std::string>{"LION", "Polar bear", "OWL"}));
+}
+
+}  // namespace
+}  // namespace lexigrid::maker
