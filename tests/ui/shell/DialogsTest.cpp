@@ -197,18 +197,37 @@ TEST(CentredOriginTest, HalvesTruncateAndNothingIsClamped) {
   }
 }
 
-TEST_F(DialogsTest, CentreOnScreenMovesARealWindowKeepingItsSize) {
+TEST_F(DialogsTest, AWindow211PixelsWideOnA640PixelScreenGoesTo215) {
   app.overrideScreenSize(640, 480);
-  std::unique_ptr<BoardWindow> window = MakeMainWindow();
-  InfoDialog box(app, "COPYRIGHT", window.get());
-  ASSERT_TRUE(box.create());
-  box.moveTo(3, 4);
-  const platform::Rect before = box.windowRect();
-  CentreOnScreen(box);
-  const platform::Rect after = box.windowRect();
-  EXPECT_EQ(after.width(), before.width());
-  EXPECT_EQ(after.height(), before.height());
-  EXPECT_EQ((platform::Point{after.left, after.top}), CentredOrigin(before, 640, 480));
+  const int savedBaseX = app.dialogBaseX();
+  const int savedBaseY = app.dialogBaseY();
+  app.setDialogBaseUnits(4, 8);  // one pixel a unit
+  constexpr std::uint32_t kStyle = platform::style::kPopup | platform::style::kCaption;
+
+  // The frame the platform puts around a shown window, so the next one is 211 x 67 in all.
+  const platform::DialogTemplate probe{"CENTRE_PROBE", "probe", 0, 0, 100, 40, kStyle, "", {}};
+  app.registerTemplates(std::span(&probe, 1));
+  platform::Window probeWindow(app, "CENTRE_PROBE");
+  ASSERT_TRUE(probeWindow.create());
+  probeWindow.show();
+  const int frameWidth = probeWindow.windowRect().width() - probeWindow.clientWidth();
+  const int frameHeight = probeWindow.windowRect().height() - probeWindow.clientHeight();
+
+  const platform::DialogTemplate sized{"CENTRE_211",     "211",  3,  4, 211 - frameWidth,
+                                       67 - frameHeight, kStyle, "", {}};
+  app.registerTemplates(std::span(&sized, 1));
+  platform::Window window(app, "CENTRE_211");
+  ASSERT_TRUE(window.create());
+  window.show();
+  ASSERT_EQ(window.windowRect().width(), 211);
+  ASSERT_EQ(window.windowRect().height(), 67);
+  CentreOnScreen(window);
+  const platform::Rect placed = window.windowRect();
+  EXPECT_EQ(placed.left, 215);  // 320 - 105
+  EXPECT_EQ(placed.top, 207);   // 240 - 33
+  EXPECT_EQ(placed.width(), 211);
+  EXPECT_EQ(placed.height(), 67);
+  app.setDialogBaseUnits(savedBaseX, savedBaseY);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ platform::Application& TestApp() { return *gApp; }
 int main(int argc, char** argv) {
   // Qt's offscreen platform unless told otherwise: test discovery runs this binary without
   // the tests' environment, and no display is needed anywhere.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
   ::testing::InitGoogleTest(&argc, argv);
   platform::Application app(argc, argv, "Lexigrid");
   lexigrid::RegisterGameTemplates(app);
