@@ -47,7 +47,8 @@ class HeldPuzzleNames {
 // first. False when the answer is Cancel.
 bool BoardWindow::ConfirmPuzzleLoss() {
   if (!state_.puzzleActive || !state_.unsavedProgress) return true;
-  return ShowNote("Current puzzle will be lost!", "WARNING", platform::kBeepQuestion) != 2;
+  const int answer = ShowNote("Current puzzle will be lost!", "WARNING", platform::kBeepQuestion);
+  return answer != platform::kIdCancel;
 }
 
 int BoardWindow::RunSelectDialog(std::string_view templateName) {

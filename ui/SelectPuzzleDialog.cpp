@@ -58,8 +58,9 @@ void SelectPuzzleDialog::Delete() {
   if (state_.bookCount <= 0) return;
   const int row = titleList->selectedIndex();
   if (row < 0) return;
-  if (ShowNoteFrom(*this, state_, "Delete saved puzzle?", "WARNING", platform::kBeepQuestion) != 1)
-    return;
+  const int answer =
+      ShowNoteFrom(*this, state_, "Delete saved puzzle?", "WARNING", platform::kBeepQuestion);
+  if (answer != platform::kIdOk) return;
   // The names removed are those of the highlighted row, whatever was picked or deleted before.
   SelectEntry(static_cast<std::int16_t>(row));
   if (!RemoveFromBook(state_, state_.bookBaseName + ".SBK", state_.currentFileName)) return;

@@ -92,6 +92,23 @@ TEST_F(PlayTest, EachDeleteRemovesTheHighlightedRowFromTheListsAndTheSavedBook) 
   EXPECT_FALSE(state->puzzleActive);  // nothing restored after a deletion
 }
 
+TEST_F(PlayTest, DeleteOfANameListedTwiceRemovesBothRowsAsFromTheSavedBook) {
+  // Saves never list a puzzle twice, but a saved book edited by hand may.
+  WriteFile("LEXIGRID.SBK",
+            BookFileText("Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nAgain\r\nALPHA\r\n"));
+  Answer([this](platform::Window& dialog) {
+    PressDelete(dialog);
+    EXPECT_EQ(std::vector<std::string>({"Bravo"}), Rows(dialog.listBox(kTitles)));
+    EXPECT_EQ(std::vector<std::string>({"BRAVO"}), Rows(dialog.listBox(kFileNames)));
+    EXPECT_EQ(BookFileText("Bravo\r\nBRAVO\r\n"), ReadFile("LEXIGRID.SBK"));
+    EXPECT_EQ(1, state->bookCount);
+    EndWith(platform::kIdCancel)(dialog);
+  });
+  Answer(EndWith(platform::kIdOk));  // "Delete saved puzzle?"
+  Answer(EndWith(platform::kIdOk));  // "Puzzle has been deleted!"
+  Command(kRestore);
+}
+
 TEST_F(PlayTest, DeleteAnsweredWithCancelKeepsEverything) {
   WriteFile("LEXIGRID.SBK", BookFileText(kThreeSaved));
   Answer([this](platform::Window& dialog) {
