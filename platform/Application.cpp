@@ -137,10 +137,10 @@ int Application::runModal(Window& dialog) {
     d.loop = nullptr;
   }
   const int result = d.result;
-  const Rect covered = dialog.windowRect();
+  const QRect covered = dialog.widget() ? dialog.widget()->frameGeometry() : QRect();
   dialog.destroy();
   d.modal = false;
-  impl_->uncover(QRect(covered.left, covered.top, covered.width(), covered.height()));
+  impl_->uncover(covered);
   return result;
 }
 

@@ -249,7 +249,7 @@ bool Window::create() {
   if (tmpl->x != kUseDefaultPosition && tmpl->y != kUseDefaultPosition) {
     QPoint at(d.app.toPixelsX(tmpl->x), d.app.toPixelsY(tmpl->y));
     if (ownerWidget && !(tmpl->style & style::kAbsAlign)) at = ownerWidget->mapToGlobal(at);
-    area->move(at);
+    area->setGeometry(QRect(at, area->size()));
   }
 
   d.backBuffer = QImage(width, height, QImage::Format_RGB32);
@@ -379,11 +379,12 @@ void Window::setIcon(std::string_view iconName) {
 
 Rect Window::windowRect() const {
   if (!impl_->client) return {};
-  return ToRect(impl_->client->frameGeometry());
+  return ToRect(impl_->client->geometry());
 }
 
 void Window::moveTo(int x, int y) {
-  if (impl_->client) impl_->client->move(x, y);
+  ClientArea* area = impl_->client;
+  if (area) area->setGeometry(x, y, area->width(), area->height());
 }
 
 int Window::clientWidth() const { return impl_->client ? impl_->client->width() : 0; }

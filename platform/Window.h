@@ -76,9 +76,12 @@ class Window {
   // The window's icon, from the icon resource ":/icons/<name>.bmp" (name without regard to
   // case); an unknown name leaves the platform's icon.
   void setIcon(std::string_view iconName);
-  // The whole window (frame included) in screen pixels.
+  // The window in screen pixels. The frame round it belongs to the desktop, which makes it
+  // known only once the window shows, so it is left out: this is the client area's place,
+  // the same before and after the window first shows (an empty rectangle before create()).
   Rect windowRect() const;
-  // Moves the top-left corner to (x, y) in screen pixels, keeping size and z-order.
+  // Moves the top-left corner of windowRect() to (x, y) in screen pixels, keeping size and
+  // z-order; no clamping to the screen.
   void moveTo(int x, int y);
   int clientWidth() const;
   int clientHeight() const;

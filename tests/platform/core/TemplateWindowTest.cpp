@@ -207,16 +207,30 @@ TEST_F(TemplateWindowTest, AListsScrollBarStaysShownAndIsDisabledWhileNothingScr
   EXPECT_FALSE(bar->isEnabled());
 }
 
-TEST_F(TemplateWindowTest, WindowsMoveByTheirFrameInScreenPixels) {
+// A window is centred during its set-up, before it shows and before the desktop has framed it:
+// where it was put and what it measures must agree once it is on the screen.
+TEST_F(TemplateWindowTest, AWindowMeasuresTheSameBeforeAndAfterItShows) {
+  TestWindow window(app, "LG_TEST_BAR");
+  platform::Rect before;
+  window.setup = [&](TestWindow& w) {
+    w.moveTo(20, 37);
+    before = w.windowRect();
+  };
+  showAndActivate(window);
+  const platform::Rect after = window.windowRect();
+  EXPECT_EQ((platform::Rect{20, 37, 20 + 432, 37 + 458}), before);
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(QPoint(20, 37), window.widget()->mapToGlobal(QPoint(0, 0))) << "the client area's corner";
+  window.moveTo(100, 50);
+  EXPECT_EQ((platform::Rect{100, 50, 532, 508}), window.windowRect());
+  EXPECT_EQ(platform::Rect{}, TestWindow(app, "LG_TEST_BAR").windowRect()) << "not created";
+}
+
+TEST_F(TemplateWindowTest, AWindowLargerThanTheScreenMayStandOffIt) {
   TestWindow window(app, "LG_TEST_BAR");
   ASSERT_TRUE(window.create());
-  window.moveTo(-20, 37);  // no clamping: a window may stand off the screen
-  const platform::Rect r = window.windowRect();
-  EXPECT_EQ(-20, r.left);
-  EXPECT_EQ(37, r.top);
-  EXPECT_LE(window.clientWidth(), r.width());
-  EXPECT_LE(window.clientHeight(), r.height());
-  EXPECT_EQ(platform::Rect{}, TestWindow(app, "LG_TEST_BAR").windowRect()) << "not created";
+  window.moveTo(-20, -4);  // the platform does not clamp
+  EXPECT_EQ((platform::Rect{-20, -4, -20 + 432, -4 + 458}), window.windowRect());
 }
 
 TEST_F(TemplateWindowTest, ADialogsTemplatePlaceIsCountedFromItsOwnersClientArea) {
