@@ -87,7 +87,8 @@ TEST_F(PlayTest, RestoreWithoutItsProgressFileKeepsThePuzzleFromTheStart) {
   EXPECT_EQ(0, state->foundCount);
   EXPECT_EQ(3, state->wordsLeft);
   EXPECT_EQ(3, state->wordList->count());
-  EXPECT_EQ(0, state->elapsedSeconds);
+  // From zero (a tick may have come while the note was open), not from the earlier count.
+  EXPECT_LE(state->elapsedSeconds, 1);
   EXPECT_TRUE(window->timerRunning(1));
 }
 
