@@ -1,0 +1,42 @@
+// fuzz_line_reader.cpp: the line file's reads over any bytes: fields, integers and the end test.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzFolder.h"
+#include "files/FatalFileError.h"
+#include "files/TextLineFile.h"
+
+using namespace lexigrid;
+
+// The first byte picks the sequence of reads; the whole input is the file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::WriteInput("LINES.TXT", data, size);
+  const unsigned plan = size > 0 ? data[0] : 0;
+  TextLineFile file;
+  file.openForReading("LINES.TXT");
+  std::size_t reads = 0;
+  try {
+    while (!file.atEnd()) {
+      // Every read before the end takes at least one byte, so the reads are bounded.
+      if (++reads > size) fuzz::Broken("a read took no byte");
+      const unsigned step = (plan >> (reads % 8)) & 3u;
+      if (step == 3) {
+        file.readIntegerLine();
+      } else {
+        const std::size_t width = step == 0 ? 4 : step == 1 ? 50 : 250;
+        const std::string field = file.readTextLine(width);
+        if (field.size() > width) fuzz::Broken("field wider than asked");
+        for (const char c : field) {
+          if (c == '\r' || c == '\x1a') fuzz::Broken("line end or end marker inside a field");
+        }
+      }
+    }
+    if (!file.readTextLine(50).empty() || file.readIntegerLine() != 0 || !file.atEnd()) {
+      fuzz::Broken("a read after the end gave data");
+    }
+    file.close();
+  } catch (const FatalFileError& e) {
+    if (e.errorNumber() != 106) fuzz::Broken("a fatal error other than a bad token");
+  }
+  return 0;
+}
