@@ -1,4 +1,4 @@
-// FileSystemSeam.h: the lowest write call of the line file, replaceable so tests can play a full disk.
+// FileSystemSeam.h: the lowest read and write calls of the line file, replaceable by tests.
 #pragma once
 
 #include <sys/types.h>
@@ -16,5 +16,12 @@ FileWriteCall SwapFileWriteCall(FileWriteCall replacement);
 
 // The installed call.
 FileWriteCall CurrentFileWriteCall();
+
+// Has the meaning of POSIX read(): the bytes read, 0 at the end, or -1 with errno set.
+using FileReadCall = ssize_t (*)(int fd, void* bytes, std::size_t count);
+
+// Every byte the line file reads from the disk comes through the installed call (POSIX read
+// at start). Installs replacement (nullptr puts read back) and returns the call it replaced.
+FileReadCall SwapFileReadCall(FileReadCall replacement);
 
 }  // namespace lexigrid

@@ -29,6 +29,7 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, like any ordinary file
 
 FileWriteCall gWriteCall = &::write;
+FileReadCall gReadCall = &::read;
 
 [[noreturn]] void Fail(int errorNumber, FileSite site) {
   throw FatalFileError(errorNumber, kFileSegment, static_cast<std::uint16_t>(site));
@@ -83,6 +84,12 @@ FileWriteCall SwapFileWriteCall(FileWriteCall replacement) {
 }
 
 FileWriteCall CurrentFileWriteCall() { return gWriteCall; }
+
+FileReadCall SwapFileReadCall(FileReadCall replacement) {
+  const FileReadCall previous = gReadCall;
+  gReadCall = replacement != nullptr ? replacement : &::read;
+  return previous;
+}
 
 struct TextLineFile::Impl {
   enum class Mode { Closed, Reading, Writing };
@@ -151,7 +158,7 @@ struct TextLineFile::Impl {
       if (physicalEnd) return -1;
       ssize_t got;
       do {
-        got = ::read(fd, buffer, kBufferSize);
+        got = gReadCall(fd, buffer, kBufferSize);
       } while (got < 0 && errno == EINTR);
       if (got < 0) failFromErrno(FileSite::ReadBuffer);
       position = 0;

@@ -206,6 +206,29 @@ TEST_F(TextLineFileTest, TouchesTheDiskOncePer128Bytes) {
   EXPECT_EQ(300u, ReadBytes("BIG.TXT").size());
 }
 
+std::vector<std::size_t> gReadSizes;
+
+ssize_t RecordingRead(int fd, void* bytes, std::size_t count) {
+  const ssize_t got = ::read(fd, bytes, count);
+  gReadSizes.push_back(static_cast<std::size_t>(got));
+  return got;
+}
+
+TEST_F(TextLineFileTest, ReadsTheDiskOncePer128Bytes) {
+  std::string bytes;
+  for (int i = 0; i < 30; ++i) bytes += "12345678\r\n";
+  WriteBytes("BIG.TXT", bytes);
+  gReadSizes.clear();
+  const FileReadCall previous = SwapFileReadCall(&RecordingRead);
+  TextLineFile file;
+  file.openForReading("BIG.TXT");
+  for (int i = 0; i < 30; ++i) EXPECT_EQ("12345678", file.readTextLine(50));
+  EXPECT_TRUE(file.atEnd());
+  file.close();
+  SwapFileReadCall(previous);
+  EXPECT_EQ((std::vector<std::size_t>{128, 128, 44, 0}), gReadSizes);
+}
+
 struct AppendCase {
   const char* label;
   std::string before;
