@@ -4,11 +4,13 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/PlatformText.h"
+
 namespace platform {
 
 void ShowFatalBox(std::string_view text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  DecodeText(text),
                   QMessageBox::Ok);
   // Nothing else of the program may go on while it shows.
   box.setWindowModality(Qt::ApplicationModal);

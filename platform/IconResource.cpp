@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QString>
 
+#include "platform/PlatformText.h"
+
 namespace platform {
 
 QPixmap LoadIcon(std::string_view name) {
   if (name.empty()) return QPixmap();
   const QString wanted =
-      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".bmp");
+      DecodeText(name) + QStringLiteral(".bmp");
   const QDir dir(QStringLiteral(":/icons"));
   for (const QString& entry : dir.entryList(QDir::Files)) {
     if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return QPixmap(dir.filePath(entry), "BMP");

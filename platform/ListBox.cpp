@@ -3,16 +3,22 @@
 
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QByteArray>
 #include <QString>
 
-#include <algorithm>
+#include "platform/PlatformText.h"
 
 namespace platform {
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Each entry keeps the game's own bytes beside the text it shows, so that what is read back
+// is exactly what was put in, and cutting counts the same characters as the game's own stores.
+constexpr int kBytesRole = Qt::UserRole;
+
+std::string Bytes(const QListWidgetItem* item) {
+  const QByteArray bytes = item->data(kBytesRole).toByteArray();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -23,7 +29,9 @@ QString Text(std::string_view text) {
 void ListBox::append(std::string_view text) {
   if (!control_) return;
   const QSignalBlocker blocker(control_);
-  control_->addItem(Text(text));
+  auto* item = new QListWidgetItem(DecodeText(text));
+  item->setData(kBytesRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  control_->addItem(item);
 }
 
 void ListBox::remove(int index) {
@@ -67,16 +75,14 @@ int ListBox::selectedIndex() const {
 void ListBox::selectedText(std::size_t maxChars, std::string& buffer) const {
   const int index = selectedIndex();
   if (index < 0) return;
-  const QString entry = control_->item(index)->text();
-  buffer = entry.left(static_cast<qsizetype>(std::min(maxChars, static_cast<std::size_t>(entry.size()))))
-               .toStdString();
+  buffer = Bytes(control_->item(index)).substr(0, maxChars);
 }
 
 int ListBox::count() const { return control_ ? control_->count() : 0; }
 
 std::string ListBox::text(int index) const {
   if (!control_ || index < 0 || index >= control_->count()) return {};
-  return control_->item(index)->text().toStdString();
+  return Bytes(control_->item(index));
 }
 
 }  // namespace platform

@@ -12,16 +12,13 @@
 #include "platform/IconResource.h"
 #include "platform/Messages.h"
 #include "platform/PixelColour.h"
+#include "platform/PlatformText.h"
 #include "platform/StaticFrame.h"
 #include "platform/WindowImpl.h"
 
 namespace platform {
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void SendCommand(ClientArea& client, int id, int code) {
   if (Window::Impl* owner = client.owner()) {
@@ -84,7 +81,7 @@ QWidget* MakeText(const ControlTemplate& c, ClientArea& client) {
   label->setMargin(0);
   const Qt::Alignment across = (c.style & style::kTextCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
   label->setAlignment(across | Qt::AlignTop);
-  label->setText(Text(c.text));
+  label->setText(DecodeText(c.text));
   // Static texts paint their own background in the window colour.
   label->setAutoFillBackground(true);
   if (c.style & style::kBorder) BlackBorder(*label);
@@ -105,7 +102,7 @@ QWidget* MakeIcon(const ControlTemplate& c, ClientArea& client) {
 }
 
 QWidget* MakePushButton(const ControlTemplate& c, ClientArea& client) {
-  auto* button = new QPushButton(Text(c.text), &client);
+  auto* button = new QPushButton(DecodeText(c.text), &client);
   button->setAutoDefault(false);
   const int id = c.id;
   QObject::connect(button, &QPushButton::clicked, &client,
@@ -146,7 +143,7 @@ QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client, con
     widget->setFocusPolicy((c.style & style::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     client.watchKeys(widget);
   }
-  widget->setAccessibleName(Text(c.text));
+  widget->setAccessibleName(DecodeText(c.text));
 
   int width = app.toPixelsX(c.cx);
   int height = app.toPixelsY(c.cy);

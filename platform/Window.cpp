@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/ApplicationImpl.h"
@@ -24,6 +25,7 @@
 #include "platform/IconResource.h"
 #include "platform/OwnerDrawButton.h"
 #include "platform/PixelColour.h"
+#include "platform/PlatformText.h"
 #include "platform/SystemFont.h"
 #include "platform/TemplateControls.h"
 #include "platform/WindowImpl.h"
@@ -31,10 +33,6 @@
 namespace platform {
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
@@ -69,6 +67,10 @@ const Window::Impl::Item* Window::Impl::findItem(int id) const {
     if (item.id == id && item.widget) return &item;
   }
   return nullptr;
+}
+
+Window::Impl::Item* Window::Impl::findItem(int id) {
+  return const_cast<Item*>(std::as_const(*this).findItem(id));
 }
 
 void Window::Impl::deliver(const Message& message) {
@@ -140,8 +142,8 @@ void Window::Impl::buildButton(const ButtonSpec& spec) {
                                        if (Window::Impl* owner = area->owner()) owner->drawButton(b, id, action);
                                      });
   button->setGeometry(spec.x, spec.y, spec.width, spec.height);
-  button->setText(Text(spec.title));
-  button->setAccessibleName(Text(spec.title));
+  button->setText(DecodeText(spec.title));
+  button->setAccessibleName(DecodeText(spec.title));
   button->setFocusPolicy(Qt::StrongFocus);
   area->watchKeys(button);
   QObject::connect(button, &QAbstractButton::pressed, area, [area, button, id] {
@@ -159,7 +161,7 @@ void Window::Impl::buildButton(const ButtonSpec& spec) {
       owner->deliver(message);
     }
   });
-  items.push_back(Item{id, button, ControlKind::PushButton, true, spec.isDefault});
+  items.push_back(Item{id, button, ControlKind::PushButton, true, spec.isDefault, spec.title});
 }
 
 void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
@@ -240,8 +242,8 @@ bool Window::create() {
   const int width = std::max(d.app.toPixelsX(tmpl->cx), 1);
   const int height = std::max(d.app.toPixelsY(tmpl->cy), 1);
   area->setFixedSize(width, height);
-  if (d.captionText.empty()) d.captionText = std::string(tmpl->caption);
-  area->setWindowTitle(Text(d.captionText));
+  if (!d.captionSet) d.captionText = std::string(tmpl->caption);
+  area->setWindowTitle(DecodeText(d.captionText));
   if (!d.iconName.empty()) setIcon(d.iconName);
 
   // The template's place is only a default: relative to the owner's client area unless the
@@ -263,7 +265,8 @@ bool Window::create() {
     QWidget* widget = CreateTemplateControl(c, *area, d.app);
     if (!widget) continue;
     d.items.push_back(Impl::Item{c.id, widget, c.kind, false,
-                                 c.kind == ControlKind::PushButton && (c.style & style::kDefaultButton)});
+                                 c.kind == ControlKind::PushButton && (c.style & style::kDefaultButton),
+                                 std::string(c.text)});
   }
   for (const Impl::ButtonSpec& spec : d.pendingButtons) d.buildButton(spec);
   d.pendingButtons.clear();
@@ -362,13 +365,11 @@ void Window::endDialog(int result) {
 
 void Window::setCaption(std::string_view caption) {
   impl_->captionText = std::string(caption);
-  if (impl_->client) impl_->client->setWindowTitle(Text(caption));
+  impl_->captionSet = true;
+  if (impl_->client) impl_->client->setWindowTitle(DecodeText(caption));
 }
 
-std::string Window::caption() const {
-  if (impl_->client) return impl_->client->windowTitle().toStdString();
-  return impl_->captionText;
-}
+std::string Window::caption() const { return impl_->captionText; }
 
 void Window::setIcon(std::string_view iconName) {
   impl_->iconName = std::string(iconName);
@@ -393,9 +394,10 @@ int Window::clientHeight() const { return impl_->client ? impl_->client->height(
 bool Window::hasItem(int id) const { return impl_->findItem(id) != nullptr; }
 
 void Window::setItemText(int id, std::string_view text) {
-  const Impl::Item* item = impl_->findItem(id);
+  Impl::Item* item = impl_->findItem(id);
   if (!item) return;
-  const QString value = Text(text);
+  item->text = std::string(text);
+  const QString value = DecodeText(text);
   if (auto* label = qobject_cast<QLabel*>(item->widget); label && item->kind == ControlKind::Text) {
     label->setText(value);
   } else if (auto* button = qobject_cast<QAbstractButton*>(item->widget)) {
@@ -407,12 +409,7 @@ void Window::setItemText(int id, std::string_view text) {
 
 std::string Window::itemText(int id) const {
   const Impl::Item* item = impl_->findItem(id);
-  if (!item) return {};
-  if (auto* label = qobject_cast<QLabel*>(item->widget); label && item->kind == ControlKind::Text) {
-    return label->text().toStdString();
-  }
-  if (auto* button = qobject_cast<QAbstractButton*>(item->widget)) return button->text().toStdString();
-  return item->widget->accessibleName().toStdString();
+  return item ? item->text : std::string();
 }
 
 bool Window::itemVisible(int id) const {

@@ -30,7 +30,8 @@ struct Window::Impl {
   Application& app;
   std::string templateName;
   Window* parent;
-  std::string captionText;  // kept while the window does not exist
+  std::string captionText;  // the game's own bytes, shown decoded
+  bool captionSet = false;  // by setCaption(); else the template's caption
   std::string iconName;
 
   QPointer<ClientArea> client;  // the top-level widget; null until created and after destroy
@@ -42,6 +43,7 @@ struct Window::Impl {
     ControlKind kind;
     bool ownerDraw;
     bool isDefault;
+    std::string text;  // the game's own bytes: the template's text, or the last one set
   };
   std::vector<Item> items;  // template order, then the owner-drawn buttons
 
@@ -69,6 +71,7 @@ struct Window::Impl {
   QEventLoop* loop = nullptr;
 
   const Item* findItem(int id) const;
+  Item* findItem(int id);
   // Runs the handlers for message, guarded; commands 1 and 2 without a handler get the
   // platform's default: a close request, or the end of a modal run.
   void deliver(const Message& message);

@@ -147,7 +147,7 @@ TEST_F(ListBoxTest, AListWithoutNotifyTellsNobody) {
 }
 
 TEST_F(ListBoxTest, SelectedTextIsCutToTheLengthAskedFor) {
-  platform::ListBox list = fill(202, {"LEXIGRID", "", "MÜHLE"});
+  platform::ListBox list = fill(202, {"LEXIGRID", ""});
   struct Case {
     int row;
     std::size_t maxChars;
@@ -156,8 +156,6 @@ TEST_F(ListBoxTest, SelectedTextIsCutToTheLengthAskedFor) {
   const Case cases[] = {
       {0, 50, "LEXIGRID"}, {0, 8, "LEXIGRID"}, {0, 5, "LEXIG"}, {0, 1, "L"}, {0, 0, ""},
       {1, 5, ""},
-      // Cut by characters, never inside one.
-      {2, 2, "MÜ"},
   };
   for (const Case& c : cases) {
     list.select(c.row);
@@ -169,6 +167,36 @@ TEST_F(ListBoxTest, SelectedTextIsCutToTheLengthAskedFor) {
   std::string buffer = "kept";
   list.selectedText(5, buffer);
   EXPECT_EQ("kept", buffer) << "no selection leaves the buffer alone";
+}
+
+// The game's texts are the bytes of its files: a list box gives back exactly what it was
+// given and counts what it cuts as the game's own stores do, while it shows the text read as
+// UTF-8, or as Latin-1 when it is not UTF-8.
+TEST_F(ListBoxTest, EntriesKeepTheGamesOwnBytes) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* shown;  // UTF-8
+    std::size_t cut;
+    std::string cutBytes;
+  };
+  const Case cases[] = {
+      {"Latin-1", "M\xDCHLE", "M\xC3\x9CHLE", 2, "M\xDC"},
+      {"UTF-8", "M\xC3\x9CHLE", "M\xC3\x9CHLE", 3, "M\xC3\x9C"},
+      {"plain", "GRID", "GRID", 2, "GR"},
+  };
+  platform::ListBox list = window.listBox(202);
+  auto* widget = static_cast<QListWidget*>(window.itemWidget(202));
+  for (const Case& c : cases) {
+    list.clear();
+    list.append(c.bytes);
+    EXPECT_EQ(c.bytes, list.text(0)) << c.name;
+    EXPECT_EQ(c.shown, widget->item(0)->text().toStdString()) << c.name;
+    list.select(0);
+    std::string buffer;
+    list.selectedText(c.cut, buffer);
+    EXPECT_EQ(c.cutBytes, buffer) << c.name;
+  }
 }
 
 TEST_F(ListBoxTest, AHandleOntoNothingDoesNothing) {

@@ -88,6 +88,13 @@ TEST_F(TemplateWindowTest, ControlsAreFoundByIdAndHiddenOnesExistUnseen) {
   window.setItemText(400, "01:05");
   EXPECT_EQ("01:05", window.itemText(400));
   EXPECT_EQ("01:05", window.itemWidget(400)->accessibleName().toStdString());
+  // Texts are the game's bytes; a Latin-1 title shows as Latin-1 and reads back unchanged.
+  window.setItemText(600, "Caf\xE9");
+  EXPECT_EQ("Caf\xE9", window.itemText(600));
+  EXPECT_EQ("Caf\xC3\xA9", static_cast<QLabel*>(window.itemWidget(600))->text().toStdString());
+  window.setCaption("Caf\xE9");
+  EXPECT_EQ("Caf\xE9", window.caption());
+  EXPECT_EQ("Caf\xC3\xA9", window.widget()->windowTitle().toStdString());
   EXPECT_EQ(platform::Rect{}, window.itemRect(999));
   EXPECT_EQ("", window.itemText(999));
   EXPECT_EQ(nullptr, window.listBox(600).control()) << "600 is no list box";
