@@ -369,7 +369,15 @@ bool CreateEmptyFile(const std::string& name) {
 bool PrepareForReplacing(const std::string& name) {
   if (!IsSafeFileName(name)) return false;
   struct stat info;
-  if (::stat(name.c_str(), &info) != 0) return errno == ENOENT && CreateEmptyFile(name);
+  if (::stat(name.c_str(), &info) != 0) {
+    if (errno != ENOENT) return false;
+    // Nothing to keep: show that the folder takes a new file under this name, and take the
+    // trial file away again, so a failed save leaves no file where there was none.
+    const int fd = OpenRetrying(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
+    if (fd < 0) return false;
+    ::close(fd);
+    return ::unlink(name.c_str()) == 0;
+  }
   if (!S_ISREG(info.st_mode) || IsReadOnly(info)) return false;
   // Opening for writing without O_TRUNC tests the rights and leaves the contents alone.
   const int fd = OpenRetrying(name.c_str(), O_WRONLY);

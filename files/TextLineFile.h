@@ -60,8 +60,9 @@ bool ProbeFile(const std::string& name);
 bool CreateEmptyFile(const std::string& name);
 
 // The probe before openForReplacing, which never empties what it may replace: an existing
-// file is left as it is and must be a writable file (a read-only one gives false); a missing
-// one is created empty as CreateEmptyFile does. An unsafe name gives false.
+// file is left as it is and must be a writable file (a read-only one gives false); for a
+// missing one the folder must accept a new file of that name, and no file is left behind.
+// An unsafe name gives false.
 bool PrepareForReplacing(const std::string& name);
 
 }  // namespace lexigrid

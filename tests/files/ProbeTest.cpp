@@ -55,7 +55,7 @@ TEST_F(ProbeTest, PrepareForReplacingNeverEmptiesAFile) {
   EXPECT_FALSE(PrepareForReplacing("RO.SPZ"));
   EXPECT_EQ("data", ReadBytes("RO.SPZ"));
   EXPECT_TRUE(PrepareForReplacing("NEW.SPZ"));
-  EXPECT_EQ("", ReadBytes("NEW.SPZ"));
+  EXPECT_FALSE(Exists("NEW.SPZ")) << "the trial file was left behind";
 }
 
 struct NameCase {

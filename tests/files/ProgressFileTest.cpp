@@ -173,6 +173,9 @@ TEST_F(ProgressFileTest, FullDiskIsError101AndThePreviousSaveSurvives) {
     EXPECT_EQ(static_cast<std::uint16_t>(FileSite::WriteBuffer), e.offset());
     EXPECT_EQ(kReplayFile, ReadBytes("P.SPZ"));
     EXPECT_EQ((std::vector<std::string>{"P.SPZ"}), Names());
+    // A first save that fails leaves no file behind.
+    EXPECT_EQ(101, CatchFatal([&] { WriteProgress(state, "FIRST.SPZ"); }).errorNumber());
+    EXPECT_EQ((std::vector<std::string>{"P.SPZ"}), Names());
   }
 }
 
