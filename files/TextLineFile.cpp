@@ -1,4 +1,4 @@
-// TextLineFile.cpp: the line file over POSIX descriptors, its 128-byte buffer and the two probes.
+// TextLineFile.cpp: the line file over POSIX descriptors, its 128-byte buffer, and the probes before opening.
 #include "files/TextLineFile.h"
 
 #include <fcntl.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <optional>
 #include <random>
 
 #include "files/FatalFileError.h"
