@@ -35,7 +35,8 @@ inline constexpr Colour kWindowColour = Rgb(255, 255, 255);
 // command 1. Every handler, set-up and close query runs inside the platform's one catch of
 // lexigrid::FatalFileError, which ends in Application::fatalStop.
 //
-// A window must not outlive its Application.
+// Texts (captions, control texts, titles) are the game's own bytes, shown as UTF-8 when valid
+// and else as Latin-1, and read back unchanged. A window must not outlive its Application.
 class Window {
  public:
   // templateName names a template registered with the application; parent owns the window
