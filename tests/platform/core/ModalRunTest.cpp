@@ -65,6 +65,33 @@ TEST_F(ModalRunTest, EndsWithTheIdOfWhatClosedIt) {
   }
 }
 
+TEST_F(ModalRunTest, EnterWithoutAFocusedButtonTakesTheDefaultButtonElseOk) {
+  static constexpr ControlTemplate kPlain[] = {
+      {ControlKind::ListBox, 202, "", 9, 8, 100, 40, kShown | style::kTabStop | style::kBorder},
+      {ControlKind::PushButton, 1, "Ok", 10, 50, 40, 14, kButton},
+      {ControlKind::PushButton, 2, "Cancel", 60, 50, 40, 14, kButton},
+  };
+  static constexpr ControlTemplate kWithDefault[] = {
+      {ControlKind::ListBox, 202, "", 9, 8, 100, 40, kShown | style::kTabStop | style::kBorder},
+      {ControlKind::PushButton, 1, "Ok", 10, 50, 40, 14, kButton},
+      {ControlKind::PushButton, 2, "Cancel", 60, 50, 40, 14, kButton | style::kDefaultButton},
+  };
+  static constexpr DialogTemplate kPlainTemplate{"PICK", "Pick", 0, 0, 120, 70, kDialogStyle, "", kPlain};
+  static constexpr DialogTemplate kDefaultTemplate{"PICK_DEFAULT", "Pick", 0, 0, 120, 70, kDialogStyle, "",
+                                                   kWithDefault};
+  registerTemplate(kPlainTemplate);
+  registerTemplate(kDefaultTemplate);
+  const std::pair<const char*, int> cases[] = {{"PICK", 1}, {"PICK_DEFAULT", 2}};
+  for (const auto& [name, expected] : cases) {
+    TestWindow dialog(app, name);
+    answers.push_back([](platform::Window& d) {
+      d.itemWidget(202)->setFocus();
+      QTest::keyClick(d.itemWidget(202), Qt::Key_Return);
+    });
+    EXPECT_EQ(expected, app.runModal(dialog)) << name;
+  }
+}
+
 TEST_F(ModalRunTest, TheHookSeesTheDialogAfterItsSetUp) {
   TestWindow dialog(app, "NOTE");
   dialog.setup = [](TestWindow& w) {
