@@ -134,16 +134,16 @@ void Window::Impl::invalidateAll() {
   }
 }
 
-void Window::Impl::buildButton(const ButtonSpec& spec) {
+void Window::Impl::buildButton(const ButtonPlan& plan) {
   ClientArea* area = client;
-  const int id = spec.id;
-  auto* button = new OwnerDrawButton(area, spec.width, spec.height,
+  const int id = plan.id;
+  auto* button = new OwnerDrawButton(area, plan.width, plan.height,
                                      [area, id](OwnerDrawButton& b, int action) {
                                        if (Window::Impl* owner = area->owner()) owner->drawButton(b, id, action);
                                      });
-  button->setGeometry(spec.x, spec.y, spec.width, spec.height);
-  button->setText(DecodeText(spec.title));
-  button->setAccessibleName(DecodeText(spec.title));
+  button->setGeometry(plan.x, plan.y, plan.width, plan.height);
+  button->setText(DecodeText(plan.title));
+  button->setAccessibleName(DecodeText(plan.title));
   button->setFocusPolicy(Qt::StrongFocus);
   area->watchKeys(button);
   QObject::connect(button, &QAbstractButton::pressed, area, [area, button, id] {
@@ -161,7 +161,7 @@ void Window::Impl::buildButton(const ButtonSpec& spec) {
       owner->deliver(message);
     }
   });
-  items.push_back(Item{id, button, ControlKind::PushButton, true, spec.isDefault, spec.title});
+  items.push_back(Item{id, button, ControlKind::PushButton, true, plan.isDefault, plan.title});
 }
 
 void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
@@ -268,7 +268,7 @@ bool Window::create() {
                                  c.kind == ControlKind::PushButton && (c.style & style::kDefaultButton),
                                  std::string(c.text)});
   }
-  for (const Impl::ButtonSpec& spec : d.pendingButtons) d.buildButton(spec);
+  for (const Impl::ButtonPlan& plan : d.pendingButtons) d.buildButton(plan);
   d.pendingButtons.clear();
 
   // Tab order is the order of the controls.
@@ -430,12 +430,12 @@ ListBox Window::listBox(int id) {
 
 void Window::createOwnerDrawButton(int id, std::string_view title, int x, int y, int width,
                                    int height, bool isDefault) {
-  Impl::ButtonSpec spec{id, std::string(title), x, y, std::max(width, 1), std::max(height, 1), isDefault};
+  Impl::ButtonPlan plan{id, std::string(title), x, y, std::max(width, 1), std::max(height, 1), isDefault};
   if (!impl_->client) {
-    impl_->pendingButtons.push_back(std::move(spec));
+    impl_->pendingButtons.push_back(std::move(plan));
     return;
   }
-  impl_->buildButton(spec);
+  impl_->buildButton(plan);
   QWidget* button = impl_->items.back().widget;
   // Last in tab order, after everything already in the window.
   for (auto it = impl_->items.rbegin() + 1; it != impl_->items.rend(); ++it) {

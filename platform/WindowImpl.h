@@ -47,13 +47,13 @@ struct Window::Impl {
   };
   std::vector<Item> items;  // template order, then the owner-drawn buttons
 
-  struct ButtonSpec {
+  struct ButtonPlan {
     int id;
     std::string title;
     int x, y, width, height;
     bool isDefault;
   };
-  std::vector<ButtonSpec> pendingButtons;  // asked for before create()
+  std::vector<ButtonPlan> pendingButtons;  // asked for before create()
 
   QImage backBuffer;  // the client area's picture; the QImage object itself never moves
   QRegion pending;    // invalid, waiting for a paint
@@ -79,7 +79,7 @@ struct Window::Impl {
   void postPaint();
   void processPaint();   // erases the pending region and dispatches Msg::Paint
   void invalidateAll();  // the whole client area and every owner-drawn face
-  void buildButton(const ButtonSpec& spec);
+  void buildButton(const ButtonPlan& plan);
   void drawButton(OwnerDrawButton& button, int id, int action);
   void escape();
   void enter();
