@@ -36,7 +36,7 @@ constexpr int kColorId = 304;
 constexpr int kFunId = 305;
 constexpr int kExitId = 306;
 
-struct BarButtonSpec {
+struct BarButton {
   int id;
   std::string_view title;
   int x;
@@ -45,7 +45,7 @@ struct BarButtonSpec {
 constexpr int kBarButtonY = 0;
 constexpr int kBarButtonWidth = 85;
 constexpr int kBarButtonHeight = 57;
-constexpr BarButtonSpec kBarButtons[] = {
+constexpr BarButton kBarButtons[] = {
     {kOpenId, "Open", 0, "LG_Open"},         {kSaveId, "Save", 85, "LG_Save"},
     {kRestoreId, "Restore", 170, "LG_Rest"}, {kColorId, "Color", 255, "LG_Color"},
     {kFunId, "Fun", 340, "LG_Fun"},          {kExitId, "Exit", 425, "LG_Exit"},
@@ -91,10 +91,10 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   state_.ringColourIndex = 1;
 
   for (std::size_t i = 0; i < barButtons.size(); ++i) {
-    const BarButtonSpec& spec = kBarButtons[i];
+    const BarButton& bar = kBarButtons[i];
     barButtons[i] =
-        std::make_unique<BitmapButton>(*this, spec.id, spec.title, spec.x, kBarButtonY,
-                                       kBarButtonWidth, kBarButtonHeight, false, spec.bitmapName);
+        std::make_unique<BitmapButton>(*this, bar.id, bar.title, bar.x, kBarButtonY,
+                                       kBarButtonWidth, kBarButtonHeight, false, bar.bitmapName);
   }
 
   ChooseLayout(state_, app.screenWidth());
