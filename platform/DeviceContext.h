@@ -27,6 +27,15 @@ struct Brush {
 };
 // Invert: every pixel the pen (and a rectangle's inside) covers is inverted, whatever the colours.
 enum class RasterOp { CopyPen, Invert };
+
+// What RasterOp::Invert makes of a colour. The game's pictures use the sixteen colours of
+// the classic display palette, and inverting swaps each with its partner at the other end
+// of that palette, as a 16-colour display inverts: black and white, grey and silver, red and
+// teal, and so on. So a line inverted over the grey board shows light, where a plain RGB
+// complement (grey 128 to 127) would be invisible. Any other colour becomes its RGB
+// complement, unless that complement is one of the sixteen, in which case it stays as it is.
+// Inverting twice gives back every colour.
+Colour InvertedColour(Colour c);
 enum class BackgroundMode { Opaque, Transparent };
 
 inline constexpr unsigned kTextCentre = 1;  // DrawText: centred across the rectangle, at its top

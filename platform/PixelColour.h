@@ -3,6 +3,7 @@
 
 #include <QRgb>
 
+#include "platform/DeviceContext.h"
 #include "platform/Geometry.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ inline Colour FromPixel(QRgb p) {
   return Rgb(static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
              static_cast<std::uint8_t>(qBlue(p)));
 }
-// The inverse of a pixel's colour, its alpha byte kept opaque.
-inline QRgb InvertPixel(QRgb p) { return p ^ 0x00FFFFFFu; }
+// What inverting does to a pixel, its alpha byte kept opaque (see InvertedColour).
+inline QRgb InvertPixel(QRgb p) { return ToPixel(InvertedColour(FromPixel(p))) | 0xFF000000u; }
 
 }  // namespace platform

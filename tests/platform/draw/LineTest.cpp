@@ -269,7 +269,7 @@ TEST(InvertedLine, IgnoresBackgroundModeAndPenColour) {
   dc.setBackgroundMode(BackgroundMode::Transparent);
   dc.selectPen(Pen{1, Rgb(0, 0, 255)});
   dc.lineTo(4, 0);
-  EXPECT_EQ(Rows({"ic#."}), Rows(image));
+  EXPECT_EQ(Rows({"st#."}), Rows(image));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/BoardGeometry.h"
+#include "platform/DeviceContext.h"
 #include "platform/Geometry.h"
 #include "platform/PixelLines.h"
 #include "tests/ui/play/PlayFixture.h"
@@ -13,7 +14,7 @@
 namespace lexigrid::playtest {
 namespace {
 
-platform::Colour Inverted(platform::Colour c) { return c ^ 0x00FFFFFFu; }
+platform::Colour Inverted(platform::Colour c) { return platform::InvertedColour(c); }
 
 class RubberBandTest : public PlayTest {
  protected:
