@@ -51,25 +51,25 @@ TEST(Check, ACleanPuzzleHasNoProblems) {
 TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
   const BrokenCase kCases[] = {
       // The two headers.
-      {"header", [](Lines& l) { l[0] = "Lexigrid v1.0 Puzzle File "; }, "line 1 is not the header"},
-      {"maker line", [](Lines& l) { l[1] = "Copyright 2026 Someone Else!"; }, "line 2 is not the maker's line"},
+      {"header", [](Lines& l) { l[0] = std::string("Lexigrid v1.0 Puzzle File "); }, "line 1 is not the header"},
+      {"maker line", [](Lines& l) { l[1] = std::string("Copyright 2026 Someone Else!"); }, "line 2 is not the maker's line"},
       // The letter line.
       {"short grid", [](Lines& l) { l[2].pop_back(); }, "line 3 holds 224 characters"},
       {"lower case", [](Lines& l) { l[2][200] = 'q'; }, "position 201 is not a letter"},
       // Cell numbers and codes.
-      {"start 0", [](Lines& l) { Field(l, 1, 1) = "0"; }, "record 1 \"CAT\": start cell \"0\" is not a number 1..225"},
-      {"end 226", [](Lines& l) { Field(l, 2, 2) = "226"; }, "record 2 \"DOG\": end cell \"226\""},
-      {"not a number", [](Lines& l) { Field(l, 2, 1) = "7x"; }, "start cell \"7x\""},
-      {"code 5", [](Lines& l) { Field(l, 1, 3) = "5"; }, "direction code \"5\" is not a number 1..4"},
-      {"five digits", [](Lines& l) { Field(l, 1, 1) = "00001"; }, "longer than 4 characters"},
+      {"start 0", [](Lines& l) { Field(l, 1, 1) = std::string("0"); }, "record 1 \"CAT\": start cell \"0\" is not a number 1..225"},
+      {"end 226", [](Lines& l) { Field(l, 2, 2) = std::string("226"); }, "record 2 \"DOG\": end cell \"226\""},
+      {"not a number", [](Lines& l) { Field(l, 2, 1) = std::string("7x"); }, "start cell \"7x\""},
+      {"code 5", [](Lines& l) { Field(l, 1, 3) = std::string("5"); }, "direction code \"5\" is not a number 1..4"},
+      {"five digits", [](Lines& l) { Field(l, 1, 1) = std::string("00001"); }, "longer than 4 characters"},
       // The ring's end.
       {"swapped", [](Lines& l) { std::swap(Field(l, 1, 1), Field(l, 1, 2)); }, "start and end are swapped"},
       {"swapped diagonal", [](Lines& l) { std::swap(Field(l, 3, 1), Field(l, 3, 2)); }, "record 3 \"Emu\": cells 131 and 159"},
-      {"wrong code", [](Lines& l) { Field(l, 2, 3) = "1"; }, "do not make a ring of code 1"},
-      {"off the line", [](Lines& l) { Field(l, 1, 2) = "32"; }, "do not make a ring"},
+      {"wrong code", [](Lines& l) { Field(l, 2, 3) = std::string("1"); }, "do not make a ring of code 1"},
+      {"off the line", [](Lines& l) { Field(l, 1, 2) = std::string("32"); }, "do not make a ring"},
       // The letters on the line.
       {"misspelt", [](Lines& l) { l[2][1] = 'U'; }, "spell \"CUT\", not the word either way"},
-      {"other word", [](Lines& l) { Field(l, 2, 0) = "COD"; }, "record 2 \"COD\""},
+      {"other word", [](Lines& l) { Field(l, 2, 0) = std::string("COD"); }, "record 2 \"COD\""},
       // Exactly once.
       {"twice", [](Lines& l) { l[2].replace(150, 3, "CAT"); }, "can be read 2 times"},
       {"backward twice", [](Lines& l) { l[2].replace(150, 3, "GOD"); }, "record 2 \"DOG\": the word can be read 2 times"},
@@ -78,7 +78,7 @@ TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
       {"cut short", [](Lines& l) { l.pop_back(); }, "record 3 \"Emu\": the file ends before"},
       {"no words", [](Lines& l) { l.resize(3); }, "holds no word records"},
       {"long text", [](Lines& l) { Field(l, 1, 0) = "C-A-T" + std::string(50, ' '); }, "longer than 50 characters"},
-      {"digits", [](Lines& l) { Field(l, 1, 0) = "C4T"; }, "cannot be written in the letters A-Z"},
+      {"digits", [](Lines& l) { Field(l, 1, 0) = std::string("C4T"); }, "cannot be written in the letters A-Z"},
       {"101 records", [](Lines& l) {
          for (int i = 0; i < 98; ++i) l.insert(l.end(), {"DOG", "79", "81", "3"});
        }, "holds 101 word records; the game reads at most 100"},

@@ -195,8 +195,9 @@ TEST(NewCommand, AFullBookTakesNoNewPuzzleButMayHaveOneMadeAgain) {
   TestFolder folder;
   std::vector<std::string> lines = {kHeader, kMaker};
   for (int i = 0; i < 100; ++i) {
-    lines.push_back("Puzzle " + std::to_string(i));
-    lines.push_back("P" + std::to_string(i));
+    const std::string number = std::to_string(i);
+    lines.push_back(std::string("Puzzle ").append(number));
+    lines.push_back(std::string("P").append(number));
   }
   folder.write("LEXIGRID.BK", CrLf(lines));
   const MakerRun full = Maker(New(folder, "ZOO", "Zoo", kZooWords));
@@ -205,7 +206,7 @@ TEST(NewCommand, AFullBookTakesNoNewPuzzleButMayHaveOneMadeAgain) {
   EXPECT_FALSE(folder.exists("ZOO.PZ"));
   const MakerRun again = Maker(New(folder, "P7", "Puzzle seven", kZooWords));
   EXPECT_EQ(again.status, 0) << again.err;
-  lines[2 + 2 * 7] = "Puzzle seven";
+  lines[2 + 2 * 7] = std::string("Puzzle seven");
   EXPECT_EQ(folder.read("LEXIGRID.BK"), CrLf(lines));
 }
 

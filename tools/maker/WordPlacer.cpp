@@ -54,6 +54,11 @@ std::uint32_t Tie(std::uint64_t salt, int position) {
   return static_cast<std::uint32_t>((z * 0xBF58476D1CE4E5B9ULL) >> 48);
 }
 
+// The first restarts spread the words over the grid at random, which makes a puzzle that
+// does not give its words away by their crowding; the later ones pack them densely, which
+// fits lists a random spread cannot.
+constexpr int kSpreadRuns = 4;
+
 // The tries one restart may take: enough to place every word with a little backing up.
 long RunTries(std::size_t words) { return 20 + static_cast<long>(words) * 5 / 2; }
 
@@ -67,7 +72,9 @@ class Search {
     std::size_t bestDepth = 0;
     std::vector<std::size_t> bestOrder;
     long used = 0;
+    int runs = 0;
     while (used < budget) {
+      dense_ = runs++ >= kSpreadRuns;
       const long limit = std::min(RunTries(letters_.size()), budget - used);
       long tries = 0;
       std::size_t depth = 0;
@@ -130,8 +137,9 @@ class Search {
     return false;
   }
 
-  // Keeps the kBranching best positions of the word at depth: most letters shared with
-  // the grid, then the snuggest, then a random tie-break.
+  // Keeps the kBranching best positions of the word at depth. Spread out, they are drawn
+  // at random; packed densely, they share the most letters with the grid, then lie the
+  // snuggest, then come in random order.
   void fillCandidates(std::size_t depth) {
     Frame& frame = frames_[depth];
     frame.count = 0;
@@ -162,13 +170,18 @@ class Search {
           }
           // A word lying wholly on letters already placed would be read inside another word.
           if (!fits || shared == static_cast<std::uint32_t>(length)) continue;
+          const Placement p{row, col, step, length};
+          const std::uint32_t tie = Tie(salt, first * 8 + static_cast<int>(&step - steps_.data()));
+          if (!dense_) {
+            keep(frame, {p, tie});
+            continue;
+          }
           std::uint32_t key = shared << 24;
           if (frame.count == kBranching && (key | 0xFFFFFFu) <= frame.best[kBranching - 1].key) {
             continue;  // cannot make the kept few: spare the finer scores
           }
-          const Placement p{row, col, step, length};
           key |= snugness(p) << 16;
-          key |= Tie(salt, first * 8 + static_cast<int>(&step - steps_.data()));
+          key |= tie;
           keep(frame, {p, key});
         }
       }
@@ -248,6 +261,7 @@ class Search {
   const std::vector<std::string>& letters_;
   std::vector<Step> steps_;
   Prng& random_;
+  bool dense_ = false;
   Grid grid_{};
   std::array<std::uint8_t, kCells> closed_{};
   std::vector<std::size_t> order_;

@@ -30,10 +30,10 @@ struct PlaceOutcome {
 };
 
 // Places every word (each 1..15 letters A-Z) on an empty grid in the directions of level.
-// Words go longest first; each word's positions are tried best first (most letters shared
-// with words already placed, ties in random order), and a dead end backs up to the word
-// before. The search restarts with fresh random ties now and then, and stops after budget
-// tried placements in all.
+// Words go longest first; a few positions of each word are tried, and a dead end backs up
+// to the word before. The first restarts draw the positions at random, spreading the words
+// out; later ones try the positions sharing the most letters with words already placed
+// first, packing them densely. The search stops after budget tried placements in all.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 
