@@ -35,7 +35,7 @@ constexpr std::size_t kBranching = 3;
 
 struct Candidate {
   Placement placement;
-  std::uint32_t key = 0;  // shared letters in the high bits, a random tie-break below
+  std::uint32_t key = 0;  // the higher, the sooner it is tried
 };
 
 struct Frame {
