@@ -29,10 +29,6 @@ constexpr std::size_t kMaxTitleChars = 50;
 constexpr std::size_t kMaxFileNameChars = 11;
 constexpr std::uint64_t kDefaultSeed = 1;
 
-struct UsageError {
-  std::string message;
-};
-
 struct NewOptions {
   std::string book;
   std::string title;
@@ -69,8 +65,8 @@ bool HasControlBytes(const std::string& text) {
   });
 }
 
-NewOptions ParseNew(const std::vector<std::string>& args) {
-  NewOptions options;
+// Reads the arguments of new into options; the text of the usage error, or empty.
+std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) {
   bool haveBook = false, haveTitle = false, haveFile = false;
   bool wordsOnly = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -88,11 +84,11 @@ NewOptions ParseNew(const std::vector<std::string>& args) {
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
-    auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-      return args[++i];
-    };
+    const bool known = arg == "--book" || arg == "--title" || arg == "--file" || arg == "--seed" ||
+                       arg == "--level" || arg == "--pick" || arg == "--words";
+    if (!known) return "unknown option " + arg;
+    if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
+    auto value = [&]() -> std::string { return inlineValue ? *inlineValue : args[++i]; };
     if (arg == "--book") {
       options.book = value();
       haveBook = true;
@@ -105,43 +101,41 @@ NewOptions ParseNew(const std::vector<std::string>& args) {
     } else if (arg == "--seed") {
       const std::string text = value();
       const auto seed = ParseNumber<std::uint64_t>(text);
-      if (!seed) throw UsageError{"--seed wants a whole number 0 or more, not \"" + text + "\""};
+      if (!seed) return "--seed wants a whole number 0 or more, not \"" + text + "\"";
       options.seed = *seed;
     } else if (arg == "--level") {
       const std::string text = value();
       const auto level = ParseLevel(text);
-      if (!level) throw UsageError{"--level is easy, medium or hard, not \"" + text + "\""};
+      if (!level) return "--level is easy, medium or hard, not \"" + text + "\"";
       options.level = *level;
     } else if (arg == "--pick") {
       const std::string text = value();
       const auto pick = ParseNumber<std::size_t>(text);
       if (!pick || *pick < 1 || *pick > kMaxWords) {
-        throw UsageError{"--pick wants a number 1 to 100, not \"" + text + "\""};
+        return "--pick wants a number 1 to 100, not \"" + text + "\"";
       }
       options.pick = *pick;
-    } else if (arg == "--words") {
-      options.wordsFile = value();
     } else {
-      throw UsageError{"unknown option " + arg};
+      options.wordsFile = value();
     }
   }
-  if (!haveBook) throw UsageError{"new needs --book"};
-  if (!haveTitle) throw UsageError{"new needs --title"};
-  if (!haveFile) throw UsageError{"new needs --file"};
+  if (!haveBook) return "new needs --book";
+  if (!haveTitle) return "new needs --title";
+  if (!haveFile) return "new needs --file";
   const SplitPath book = SplitFolder(options.book);
-  if (!IsSafeFileName(book.name)) throw UsageError{"--book \"" + options.book + "\" names no file"};
+  if (!IsSafeFileName(book.name)) return "--book \"" + options.book + "\" names no file";
   if (options.title.empty() || options.title.size() > kMaxTitleChars || HasControlBytes(options.title)) {
-    throw UsageError{"--title must be 1 to 50 characters without control characters"};
+    return "--title must be 1 to 50 characters without control characters";
   }
   if (!IsPlainFileName(options.file)) {
-    throw UsageError{"--file \"" + options.file +
-                     "\" must be 1 to 11 letters, digits, '_' or '-' (the .PZ is added)"};
+    return "--file \"" + options.file +
+           "\" must be 1 to 11 letters, digits, '_' or '-' (the .PZ is added)";
   }
   if (options.wordsFile && !options.words.empty()) {
-    throw UsageError{"give the words on the command line or with --words, not both"};
+    return "give the words on the command line or with --words, not both";
   }
-  if (!options.wordsFile && options.words.empty()) throw UsageError{"new needs words"};
-  return options;
+  if (!options.wordsFile && options.words.empty()) return "new needs words";
+  return {};
 }
 
 const char* LevelName(Level level) {
@@ -153,8 +147,14 @@ const char* LevelName(Level level) {
   return "hard";
 }
 
+int UsageFailure(std::ostream& err, const std::string& message) {
+  err << "lexigrid-maker: " << message << "\n(lexigrid-maker --help shows the usage)\n";
+  return kExitUsage;
+}
+
 int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const NewOptions options = ParseNew(args);
+  NewOptions options;
+  if (const std::string usage = ParseNew(args, options); !usage.empty()) return UsageFailure(err, usage);
   std::vector<std::string> given = options.words;
   if (options.wordsFile) {
     std::ifstream in(*options.wordsFile, std::ios::binary);
@@ -228,8 +228,8 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return kExitOk;
 }
 
-int RunCheck(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() < 2) throw UsageError{"check needs at least one puzzle file"};
+int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) return UsageFailure(err, "check needs at least one puzzle file");
   int status = kCheckClean;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const CheckReport report = CheckPuzzleFile(args[i]);
@@ -240,7 +240,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2) throw UsageError{"show needs a file"};
+  if (args.size() < 2) return UsageFailure(err, "show needs a file");
   int status = kExitOk;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (i > 1) out << '\n';
@@ -278,16 +278,11 @@ int RunMaker(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << MakerUsage();
     return kExitOk;
   }
-  try {
-    if (args.empty()) throw UsageError{"no command given"};
-    if (args[0] == "new") return RunNew(args, out, err);
-    if (args[0] == "check") return RunCheck(args, out);
-    if (args[0] == "show") return RunShow(args, out, err);
-    throw UsageError{"unknown command \"" + args[0] + "\""};
-  } catch (const UsageError& usage) {
-    err << "lexigrid-maker: " << usage.message << "\n(lexigrid-maker --help shows the usage)\n";
-    return kExitUsage;
-  }
+  if (args.empty()) return UsageFailure(err, "no command given");
+  if (args[0] == "new") return RunNew(args, out, err);
+  if (args[0] == "check") return RunCheck(args, out, err);
+  if (args[0] == "show") return RunShow(args, out, err);
+  return UsageFailure(err, "unknown command \"" + args[0] + "\"");
 }
 
 }  // namespace lexigrid::maker
