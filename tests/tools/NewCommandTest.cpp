@@ -223,3 +223,32 @@ TEST(NewCommand, CheckReportsEveryFileAndTheWorstStatus) {
 
 }  // namespace
 }  // namespace lexigrid::maker
+
+namespace lexigrid::maker {
+namespace {
+
+TEST(NewCommand, AReadOnlyBookIsLeftAloneAndNoPuzzleIsMade) {
+  TestFolder folder;
+  const std::string book = CrLf({kHeader, kMaker, "Sea", "SEA"});
+  folder.write("LEXIGRID.BK", book);
+  std::filesystem::permissions(folder.path("LEXIGRID.BK"), std::filesystem::perms::owner_read);
+  const MakerRun run = Maker(New(folder, "ZOO", "Zoo", kZooWords));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+  EXPECT_EQ(folder.read("LEXIGRID.BK"), book);
+  EXPECT_FALSE(folder.exists("ZOO.PZ"));
+}
+
+TEST(NewCommand, TheCurrentFolderIsTheSameAfterEveryCommand) {
+  TestFolder folder;
+  const std::filesystem::path before = std::filesystem::current_path();
+  EXPECT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);
+  EXPECT_EQ(std::filesystem::current_path(), before);
+  EXPECT_EQ(Maker({"check", folder.path("ZOO.PZ")}).status, 0);
+  EXPECT_EQ(std::filesystem::current_path(), before);
+  EXPECT_EQ(Maker({"show", folder.path("ZOO.PZ"), folder.path("LEXIGRID.BK")}).status, 0);
+  EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+}  // namespace
+}  // namespace lexigrid::maker
