@@ -1,6 +1,7 @@
 // SelectionTemplates.cpp: the two puzzle selection dialogs.
 #include <array>
 
+#include "resources/DialogStyles.h"
 #include "resources/GameTemplates.h"
 
 namespace lexigrid {
@@ -11,9 +12,7 @@ using platform::ControlTemplate;
 using platform::DialogTemplate;
 namespace style = platform::style;
 
-// Caption and modal frame, system-modal, no close box: the look of every dialog of the game.
-constexpr std::uint32_t kModalStyle =
-    style::kPopup | style::kCaption | style::kModalFrame | style::kSystemModal;
+constexpr std::uint32_t kModalStyle = kModalDialogStyle;
 
 // The titles the player picks from, in book order.
 constexpr std::uint32_t kTitleListStyle = style::kVisible | style::kBorder | style::kVScroll |
@@ -21,7 +20,7 @@ constexpr std::uint32_t kTitleListStyle = style::kVisible | style::kBorder | sty
                                           style::kNotify | style::kNoIntegralHeight;
 // The file names, row for row beside the titles; never shown.
 constexpr std::uint32_t kFileNameListStyle = style::kNotify;
-constexpr std::uint32_t kButton = style::kVisible | style::kTabStop;
+constexpr std::uint32_t kButton = kDialogButtonStyle;
 
 constexpr std::array kSelectControls = {
     ControlTemplate{ControlKind::ListBox, 202, "", 9, 8, 224, 134, kTitleListStyle},

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "files/MakerLine.h"
+#include "resources/DialogStyles.h"
 #include "resources/GameTemplates.h"
 
 namespace lexigrid {
@@ -16,12 +17,10 @@ namespace style = platform::style;
 constexpr std::uint32_t kMainWindowStyle = style::kPopup | style::kCaption | style::kSysMenu |
                                            style::kMinimizeBox | style::kModalFrame |
                                            style::kAbsAlign;
-// Every modal dialog of the game: caption and modal frame, system-modal, no close box.
-constexpr std::uint32_t kModalStyle =
-    style::kPopup | style::kCaption | style::kModalFrame | style::kSystemModal;
+constexpr std::uint32_t kModalStyle = kModalDialogStyle;
 
 constexpr std::uint32_t kHiddenStore = style::kNoIntegralHeight;  // not visible
-constexpr std::uint32_t kButton = style::kVisible | style::kTabStop;
+constexpr std::uint32_t kButton = kDialogButtonStyle;
 constexpr std::uint32_t kCentredText = style::kVisible | style::kTextCentre | style::kGroup;
 constexpr std::uint32_t kLeftText = style::kVisible | style::kTextLeft | style::kGroup;
 constexpr std::uint32_t kBlackFrame = style::kVisible | style::kFrameBlack;
