@@ -245,14 +245,16 @@ void TextLineFile::openForAppending(const std::string& name) {
   }
 }
 
-void TextLineFile::openForReplacing(const std::string& name) {
-  if (impl_->mode != Impl::Mode::Closed) close();
-  // The new file lies in the old one's folder, so the rename never crosses file systems,
-  // and its name (".lexigrid-XXXXXX.tmp") is no name the game gives its own files.
+namespace {
+
+// Creates a new, empty file in name's folder under a name of its own and returns its
+// descriptor, or -1 with errno set. The new file lies in the old one's folder, so a rename
+// never crosses file systems, and its name (".lexigrid-XXXXXX.tmp") is no name the game
+// gives its own files.
+int CreateFileBeside(const std::string& name, std::string& tempName) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device seed;
   std::minstd_rand pick(seed());
-  std::string tempName;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     std::string suffix(6, 'a');
@@ -261,6 +263,15 @@ void TextLineFile::openForReplacing(const std::string& name) {
     fd = OpenRetrying(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
+  return fd;
+}
+
+}  // namespace
+
+void TextLineFile::openForReplacing(const std::string& name) {
+  if (impl_->mode != Impl::Mode::Closed) close();
+  std::string tempName;
+  const int fd = CreateFileBeside(name, tempName);
   if (fd < 0) FailFromErrno(FileSite::OpenForReplacing);
   impl_->startWriting(fd);
   impl_->replacedName = name;
@@ -382,7 +393,13 @@ bool PrepareForReplacing(const std::string& name) {
   // Opening for writing without O_TRUNC tests the rights and leaves the contents alone.
   const int fd = OpenRetrying(name.c_str(), O_WRONLY);
   if (fd < 0) return false;
-  return ::close(fd) == 0 || errno == EINTR;
+  if (::close(fd) != 0 && errno != EINTR) return false;
+  // The replacement is made beside the old file, so the folder must take a new file too.
+  std::string trialName;
+  const int trial = CreateFileBeside(name, trialName);
+  if (trial < 0) return false;
+  ::close(trial);
+  return ::unlink(trialName.c_str()) == 0;
 }
 
 }  // namespace lexigrid

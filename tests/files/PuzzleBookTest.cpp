@@ -222,5 +222,33 @@ TEST_F(PuzzleBookTest, FullDiskWhileRemovingLeavesTheBookAsItWas) {
   EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names());
 }
 
+// The game's own saves can take a saved book past the table's 100 entries: adding and
+// removing must then still see, and keep, every entry of the file.
+TEST_F(PuzzleBookTest, EntriesPastTheHundredthAreNeitherDoubledNorLost) {
+  std::string entries;
+  for (int i = 1; i <= 120; ++i) entries += Entry("T" + std::to_string(i), "F" + std::to_string(i));
+  WriteBytes("S.SBK", kHeader + entries);
+  GameState state;
+  EXPECT_TRUE(AppendToBook(state, "S.SBK", "T110 again", "F110"));
+  EXPECT_EQ(kHeader + entries, ReadBytes("S.SBK")) << "an entry past the 100th is still a duplicate";
+
+  EXPECT_TRUE(RemoveFromBook(state, "S.SBK", "F1"));
+  std::string kept;
+  for (int i = 2; i <= 120; ++i) kept += Entry("T" + std::to_string(i), "F" + std::to_string(i));
+  EXPECT_EQ(kHeader + kept, ReadBytes("S.SBK"));
+  EXPECT_EQ(kMaxBookEntries, state.bookCount) << "the table keeps the entries as read";
+}
+
+TEST_F(PuzzleBookTest, FullDiskAtTheFirstSaveLeavesNoSavedBook) {
+  GameState state;
+  {
+    ScopedWriteCall full(&NoSpaceWrite);
+    EXPECT_EQ(101, CatchFatal([&] { AppendToBook(state, "S.SBK", "Cats", "CATS"); }).errorNumber());
+  }
+  EXPECT_TRUE(Names().empty()) << "no empty or headless book is left to be corrupted later";
+  EXPECT_TRUE(AppendToBook(state, "S.SBK", "Cats", "CATS"));
+  EXPECT_EQ(kHeader + Entry("Cats", "CATS"), ReadBytes("S.SBK"));
+}
+
 }  // namespace
 }  // namespace lexigrid
