@@ -19,9 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (state.foundCount < 0 || state.foundCount > kMaxFoundWords) fuzz::Broken("found count");
-  // The smallest count is read from "$80000000" or "-$80000000" but written in decimal, which
-  // the token rule refuses; no clock reaches it, so it is left out of the round trip.
-  if (state.elapsedSeconds == INT32_MIN) return 0;
   if (!WriteProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not written");
   GameState again;
   if (!ReadProgress(again, "FUZZ.SPZ")) fuzz::Broken("the written file was not found");

@@ -33,8 +33,10 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
     }
   } else {
     if (i == token.size()) return std::nullopt;
-    // Checked before each step, so a long run of digits can never wrap back into range.
-    constexpr std::uint32_t kMaxMagnitude = 0x7FFFFFFFu;
+    // Checked before each step, so a long run of digits can never wrap back into range. A
+    // negative number may reach 2^31: the smallest 32-bit value is written in decimal when a
+    // progress file is saved, and must read back.
+    const std::uint32_t kMaxMagnitude = negative ? 0x80000000u : 0x7FFFFFFFu;
     for (; i < token.size(); ++i) {
       const char c = token[i];
       if (c < '0' || c > '9') return std::nullopt;

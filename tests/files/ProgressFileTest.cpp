@@ -57,6 +57,11 @@ TEST_F(ProgressFileTest, WritesWideValuesWithTheirSign) {
   SetFound(state, -2147483647 - 1, {{-1, 32767, -32768, 0}});
   ASSERT_TRUE(WriteProgress(state, "P.SPZ"));
   EXPECT_EQ("-2147483648\r\n-1\r\n32767\r\n-32768\r\n0\r\n", ReadBytes("P.SPZ"));
+  // What the game writes it reads back, the smallest count included.
+  GameState restored;
+  ASSERT_TRUE(ReadProgress(restored, "P.SPZ"));
+  EXPECT_EQ(-2147483647 - 1, restored.elapsedSeconds);
+  EXPECT_EQ(Found(state), Found(restored));
   GameState none;
   ASSERT_TRUE(WriteProgress(none, "NONE.SPZ"));
   EXPECT_EQ("0\r\n", ReadBytes("NONE.SPZ"));

@@ -24,9 +24,13 @@ const TokenCase kTokens[] = {
     {"007", 7},
     {"2147483647", 2147483647},
     {"-2147483647", -2147483647},
-    // A magnitude past 2^31 - 1, including runs long enough to wrap a 32-bit accumulator.
+    // The smallest value reads back as the line file writes it.
+    {"-2147483648", INT32_MIN},
+    // A magnitude past 2^31 - 1 (past 2^31 when negative), including runs long enough to
+    // wrap a 32-bit accumulator.
     {"2147483648", std::nullopt},
-    {"-2147483648", std::nullopt},
+    {"+2147483648", std::nullopt},
+    {"-2147483649", std::nullopt},
     {"4294967296", std::nullopt},
     {"4294967300", std::nullopt},
     {"99999999999999999999", std::nullopt},
