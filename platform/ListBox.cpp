@@ -53,6 +53,7 @@ void ListBox::clear() {
   if (!control_) return;
   const QSignalBlocker blocker(control_);
   control_->clear();
+  control_->viewport()->update();
 }
 
 void ListBox::select(int index) {

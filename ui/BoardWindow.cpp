@@ -66,17 +66,35 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   onMessage(Msg::LButtonDown, [this](const Message& m) { Press(X16(m), Y16(m)); });
   onMessage(Msg::MouseMove, [this](const Message& m) { Move(X16(m), Y16(m)); });
   onMessage(Msg::LButtonUp, [this](const Message& m) { Release(X16(m), Y16(m)); });
-  onMessage(Msg::RButtonDown, [this](const Message&) { NextRingColour(); });
+  onMessage(Msg::RButtonDown, [this](const Message&) {
+    EndDrag();
+    NextRingColour();
+  });
   onMessage(Msg::Timer, [this](const Message&) { ClockTickResponse(); });
   onMessage(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
   onCommand(kWordListId, [this](int code) { WordListNotification(code); });
-  onCommand(kOpenId, [this](int) { Open(); });
-  onCommand(kSaveId, [this](int) { Save(); });
-  onCommand(kRestoreId, [this](int) { Restore(); });
-  onCommand(kColorId, [this](int) { NextRingColour(); });
-  onCommand(kFunId, [this](int) { Fun(); });
+  onCommand(kOpenId, [this](int) {
+    EndDrag();
+    Open();
+  });
+  onCommand(kSaveId, [this](int) {
+    EndDrag();
+    Save();
+  });
+  onCommand(kRestoreId, [this](int) {
+    EndDrag();
+    Restore();
+  });
+  onCommand(kColorId, [this](int) {
+    EndDrag();
+    NextRingColour();
+  });
+  onCommand(kFunId, [this](int) {
+    EndDrag();
+    Fun();
+  });
   onCommand(kExitId, [this](int) { Exit(); });
 
   // The stores are bound to the list boxes once these exist (setupWindow).
@@ -126,6 +144,7 @@ void BoardWindow::setupWindow() {
 }
 
 bool BoardWindow::canClose() {
+  EndDrag();
   if (state_.puzzleActive && state_.unsavedProgress) {
     return ShowNote(kLostWarning, kWarningCaption, platform::kBeepQuestion) == platform::kIdOk;
   }

@@ -68,6 +68,11 @@ class BoardWindow : public platform::Window {
   void Fun();
 
   // --- play: further declarations of painting, mouse, loading and commands go here ---
+  // Ends a drag in progress without matching anything: the line is removed and the context
+  // and the mouse capture are given back. Whatever may open a dialog or redraw the board
+  // while the button is held (the close query, the bar buttons, the right button) calls it
+  // first, since the release that would end the drag never comes to a window under a dialog.
+  void EndDrag();
   // --- end of play declarations ---
 
  private:

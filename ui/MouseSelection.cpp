@@ -98,4 +98,15 @@ void BoardWindow::Release(std::int16_t x, std::int16_t y) {
   state_.puzzleActive = false;
 }
 
+void BoardWindow::EndDrag() {
+  if (!state_.dragging) return;
+  state_.dragging = false;
+  state_.startNewLine = true;
+  if (lineDC) {
+    DrawLine(*lineDC, state_.shownLine);
+    lineDC.reset();
+  }
+  releaseCapture();
+}
+
 }  // namespace lexigrid

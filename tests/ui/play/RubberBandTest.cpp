@@ -1,6 +1,7 @@
 // RubberBandTest.cpp: the line that follows the pointer inverts pixels and leaves no trace.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -87,6 +88,44 @@ TEST_F(RubberBandTest, PressOffTheBoardStartsNoLine) {
     MoveTo(first.left + 100, first.top + 100);
     ReleaseAt(first.left + 100, first.top + 100);
     EXPECT_TRUE(before == Pixels(area)) << p.x << ", " << p.y;
+  }
+}
+
+// A dialog or a redraw of the board in the middle of a drag ends the drag first: the release
+// would never reach the window under a dialog, and a redrawn board would make the line's
+// removal draw it instead.
+TEST_F(RubberBandTest, ADialogOrRedrawDuringADragEndsItWithoutATrace) {
+  struct Interruption {
+    const char* name;
+    std::function<void(RubberBandTest&)> happen;
+  };
+  const Interruption kInterruptions[] = {
+      {"close request answered Cancel",
+       [](RubberBandTest& t) {
+         t.state->unsavedProgress = true;
+         t.Answer(EndWith(platform::kIdCancel));  // "Current puzzle will be lost!"
+         t.window->requestClose();
+       }},
+      {"Fun", [](RubberBandTest& t) {
+         t.Answer(EndWith(platform::kIdOk));
+         t.Command(305);
+       }},
+      {"Color", [](RubberBandTest& t) { t.Command(304); }},
+  };
+  for (const Interruption& c : kInterruptions) {
+    before = Pixels(area);
+    const platform::Point press = CellCentre(2, 2);
+    Press(press.x, press.y);
+    MoveTo(CellCentre(6, 9).x, CellCentre(6, 9).y);
+    c.happen(*this);
+    EXPECT_TRUE(AllAnswered()) << c.name;
+    EXPECT_FALSE(state->dragging) << c.name;
+    ExpectOnlyLine(press, press);
+    // The button is up now: moves draw nothing and the late release matches nothing.
+    MoveTo(CellCentre(9, 4).x, CellCentre(9, 4).y);
+    ReleaseAt(CellCentre(9, 4).x, CellCentre(9, 4).y);
+    ExpectOnlyLine(press, press);
+    EXPECT_EQ(0, state->foundCount) << c.name;
   }
 }
 
