@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QSessionManager>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -123,6 +124,8 @@ int Application::runModal(Window& dialog) {
     d.modal = false;
     return kIdCancel;
   }
+  // The window that had the keyboard gets it back when the dialog ends.
+  const QPointer<QWidget> active = QApplication::activeWindow();
   dialog.show();
   if (!d.ended && dialog.isCreated()) {
     QEventLoop loop;
@@ -141,6 +144,7 @@ int Application::runModal(Window& dialog) {
   dialog.destroy();
   d.modal = false;
   impl_->uncover(covered);
+  if (active && active->isVisible()) active->activateWindow();
   return result;
 }
 

@@ -317,6 +317,13 @@ void Window::show() {
 void Window::destroy() {
   Impl& d = *impl_;
   if (!d.client) return;
+  // The windows it owns go first: their widgets are Qt children of this one, and a modal
+  // run of one of them must end now rather than wait on a widget that is gone.
+  std::vector<Window*> owned;
+  for (Window* window : d.app.impl().windows) {
+    if (window != this && window->parent() == this) owned.push_back(window);
+  }
+  for (Window* window : owned) window->destroy();
   for (auto& [id, timer] : d.timers) timer->stop();
   if (QWidget::mouseGrabber() == d.client) d.client->releaseMouse();
   if (d.modal && !d.ended) {

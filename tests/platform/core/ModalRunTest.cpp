@@ -198,5 +198,23 @@ TEST_F(ModalRunTest, ADialogWithoutAnOwnerIsATopLevelOfItsOwn) {
   EXPECT_EQ(1, app.runModal(about));
 }
 
+// The owner going away (its own timer destroys it) ends the run it owns with 2, and the
+// application forgets the dialog, so a later run still works.
+TEST_F(ModalRunTest, DestroyingTheOwnerEndsTheDialogsRun) {
+  TestWindow main(app, "MAIN");
+  ASSERT_TRUE(main.create());
+  main.show();
+  TestWindow dialog(app, "NOTE", &main);
+  main.onMessage(Msg::Timer, [&](const Message&) { main.destroy(); });
+  main.setTimer(1, 5);
+  answers.push_back([](platform::Window&) {});  // the player does nothing
+  EXPECT_EQ(2, app.runModal(dialog));
+  EXPECT_FALSE(main.isCreated());
+  EXPECT_FALSE(dialog.isCreated());
+  TestWindow later(app, "NOTE");
+  answers.push_back([](platform::Window& d) { d.endDialog(1); });
+  EXPECT_EQ(1, app.runModal(later));
+}
+
 }  // namespace
 }  // namespace platform_test
