@@ -156,6 +156,20 @@ TEST(Placement, PickDrawsThatManyWordsInListOrder) {
   }
 }
 
+TEST(Placement, AFullMediumListThatFitsIsPlacedWhole) {
+  // Forty words of 5 to 8 letters at medium fill the grid tightly; a search whose restarts
+  // all repeated one dense packing left KOALA out at this seed.
+  const std::vector<MakerWord> words = Words(
+      {"BRIDGE", "ASTEROID", "JACKET", "MUFFIN", "VELVET", "MARBLE", "BALLOON", "CELERY",
+       "CURTAIN", "BUCKET", "PLANET", "GRAVITY", "TICKET", "CARPET", "ENGINE", "CABBAGE",
+       "RIVER", "FOREST", "YACHT", "PENGUIN", "DESERT", "RADISH", "GOPHER", "TYPHOON",
+       "FOSSIL", "DIAMOND", "WINDOW", "UMBRELLA", "VIOLIN", "SUNSHINE", "GLACIER", "DRAGON",
+       "CASTLE", "KOALA", "HELMET", "CAMERA", "HERON", "ZEBRA", "JASMINE", "JUNGLE"});
+  const MakeOutcome made = MakePuzzle(words, Level::Medium, 10);
+  ASSERT_TRUE(made.ok) << (made.unplaced.empty() ? "" : made.unplaced.front()) << " left out";
+  EXPECT_EQ(made.puzzle.words.size(), words.size());
+}
+
 TEST(Placement, WordsThatCannotAllFitAreNamedAndNothingIsMade) {
   // Thirty-one words of fifteen letters at easy: each needs a whole row or column, and
   // there are only thirty of those.

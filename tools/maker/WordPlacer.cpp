@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 namespace lexigrid::maker {
@@ -59,6 +60,9 @@ std::uint32_t Tie(std::uint64_t salt, int position) {
 // fits lists a random spread cannot.
 constexpr int kSpreadRuns = 4;
 
+// The random part of a dense key: up to about two steps of snugness (see fillCandidates).
+constexpr std::uint32_t kJitter = 64;
+
 // The tries one restart may take: enough to place every word with a little backing up.
 long RunTries(std::size_t words) { return 20 + static_cast<long>(words) * 5 / 2; }
 
@@ -106,6 +110,9 @@ class Search {
   // the largest number of words that were on the grid at once.
   bool runOnce(long limit, long& tries, std::size_t& deepest) {
     grid_.fill(kEmpty);
+    emptyCells_.set();
+    for (auto& cells : letterCells_) cells.reset();
+    if (starts_.empty()) makeStarts();
     resetClosed();
     order_.resize(letters_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -132,9 +139,90 @@ class Search {
       ++depth;
       deepest = std::max(deepest, depth);
       if (depth == count) return true;
-      fillCandidates(depth);
+      chooseAndFill(depth);
     }
     return false;
+  }
+
+  // Puts at depth the word to place next and keeps its best positions. Spread out, that is
+  // the next word of the order (longest first). Packed densely, it is the remaining word
+  // that can share the most letters with the grid, the longest on a tie; a word that fits
+  // nowhere is taken at once, so a dead end shows before more words are placed in vain.
+  void chooseAndFill(std::size_t depth) {
+    if (dense_) {
+      std::size_t chosen = depth;
+      int most = -1;
+      for (std::size_t j = depth; j < order_.size(); ++j) {
+        const std::string& word = letters_[order_[j]];
+        const int shared = mostShared(word);
+        if (shared < 0) {
+          chosen = j;
+          break;
+        }
+        if (shared > most) {
+          most = shared;
+          chosen = j;
+          if (most + 1 == static_cast<int>(word.size())) break;  // none can share more
+        }
+      }
+      // Moving the chosen word forward keeps the rest in their order.
+      std::rotate(order_.begin() + static_cast<std::ptrdiff_t>(depth),
+                  order_.begin() + static_cast<std::ptrdiff_t>(chosen),
+                  order_.begin() + static_cast<std::ptrdiff_t>(chosen) + 1);
+    }
+    fillCandidates(depth);
+  }
+
+  using Cells = std::bitset<kCells>;
+  static Cells Shift(const Cells& m, int by) { return by >= 0 ? m >> static_cast<std::size_t>(by) : m << static_cast<std::size_t>(-by); }
+
+  // starts_[s][length]: the cells from which a word of that length fits on the grid along
+  // steps_[s].
+  void makeStarts() {
+    starts_.assign(steps_.size(), std::vector<Cells>(kSide + 1));
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      for (int length = 1; length <= kSide; ++length) {
+        for (int cell = 0; cell < kCells; ++cell) {
+          const Placement p{cell / kSide, cell % kSide, steps_[s], length};
+          if (FitsOnGrid(p)) starts_[s][static_cast<std::size_t>(length)].set(static_cast<std::size_t>(cell));
+        }
+      }
+    }
+  }
+
+  // The most letters word shares with the grid at any position it fits (not lying wholly
+  // on placed letters), or -1 when it fits nowhere.
+  int mostShared(const std::string& word) const {
+    const int length = static_cast<int>(word.size());
+    int most = -1;
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      const int stride = steps_[s].dr * kSide + steps_[s].dc;
+      Cells fit = starts_[s][static_cast<std::size_t>(length)];
+      Cells all = fit;
+      std::array<Cells, 4> count{};  // bit-sliced count of shared letters at each start
+      for (int i = 0; i < length && fit.any(); ++i) {
+        const Cells& same = letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
+        const Cells here = Shift(same, stride * i);
+        fit &= Shift(same | emptyCells_, stride * i);
+        all &= here;
+        Cells carry = here;
+        for (auto& bit : count) {
+          const Cells next = bit & carry;
+          bit ^= carry;
+          carry = next;
+        }
+      }
+      fit &= ~all;
+      if (fit.none()) continue;
+      int value = 0;
+      Cells at = fit;
+      for (int b = 3; b >= 0; --b) {
+        const Cells with = at & count[static_cast<std::size_t>(b)];
+        if (with.any()) { at = with; value |= 1 << b; }
+      }
+      most = std::max(most, value);
+    }
+    return most;
   }
 
   // Keeps the kBranching best positions of the word at depth. Spread out, they are drawn
@@ -148,15 +236,18 @@ class Search {
     const std::string& word = letters_[order_[depth]];
     const int length = static_cast<int>(word.size());
     const std::uint64_t salt = random_.next() | 1;
-    for (const Step& step : steps_) {
-      const int rowFirst = step.dr < 0 ? length - 1 : 0;
-      const int rowLast = step.dr > 0 ? kSide - length : kSide - 1;
-      const int colFirst = step.dc < 0 ? length - 1 : 0;
-      const int colLast = step.dc > 0 ? kSide - length : kSide - 1;
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      const Step& step = steps_[s];
       const int stride = step.dr * kSide + step.dc;
-      for (int row = rowFirst; row <= rowLast; ++row) {
-        for (int col = colFirst; col <= colLast; ++col) {
-          const int first = row * kSide + col;
+      Cells open = starts_[s][static_cast<std::size_t>(length)];
+      for (int i = 0; i < length && open.any(); ++i) {
+        open &= Shift(letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] | emptyCells_, stride * i);
+      }
+      for (std::size_t at = open._Find_first(); at < open.size(); at = open._Find_next(at)) {
+        {
+          const int first = static_cast<int>(at);
+          const int row = first / kSide;
+          const int col = first % kSide;
           std::uint32_t shared = 0;
           bool fits = true;
           for (int i = 0; i < length; ++i) {
@@ -176,12 +267,14 @@ class Search {
             keep(frame, {p, tie});
             continue;
           }
-          std::uint32_t key = shared << 24;
-          if (frame.count == kBranching && (key | 0xFFFFFFu) <= frame.best[kBranching - 1].key) {
+          // Shared letters count most, then snugness; the random part of the key both
+          // breaks ties and lets a slightly less snug position win, so that restarts
+          // explore different packings instead of repeating one.
+          std::uint32_t key = shared << 16;
+          if (frame.count == kBranching && (key | 0xFFFFu) <= frame.best[kBranching - 1].key) {
             continue;  // cannot make the kept few: spare the finer scores
           }
-          key |= snugness(p) << 16;
-          key |= tie;
+          key += (snugness(p) << 8) + (tie % kJitter) * 4 + (tie & 0xFFu);
           keep(frame, {p, key});
         }
       }
@@ -242,6 +335,8 @@ class Search {
       char& cell = grid_[static_cast<std::size_t>(p.cellAt(i))];
       if (cell == kEmpty) {
         cell = word[static_cast<std::size_t>(i)];
+        emptyCells_.reset(static_cast<std::size_t>(p.cellAt(i)));
+        letterCells_[static_cast<std::size_t>(cell - 'A')].set(static_cast<std::size_t>(p.cellAt(i)));
         markNeighbours(p.cellAt(i), 1);
         frame.written = static_cast<std::uint16_t>(frame.written | (1u << i));
       }
@@ -251,7 +346,10 @@ class Search {
   void lift(Frame& frame) {
     for (int i = 0; i < frame.current.length; ++i) {
       if (frame.written & (1u << i)) {
-        grid_[static_cast<std::size_t>(frame.current.cellAt(i))] = kEmpty;
+        char& cell = grid_[static_cast<std::size_t>(frame.current.cellAt(i))];
+        letterCells_[static_cast<std::size_t>(cell - 'A')].reset(static_cast<std::size_t>(frame.current.cellAt(i)));
+        emptyCells_.set(static_cast<std::size_t>(frame.current.cellAt(i)));
+        cell = kEmpty;
         markNeighbours(frame.current.cellAt(i), -1);
       }
     }
@@ -262,6 +360,10 @@ class Search {
   std::vector<Step> steps_;
   Prng& random_;
   bool dense_ = false;
+  Cells emptyCells_;
+  std::array<Cells, 26> letterCells_{};
+  std::vector<std::vector<Cells>> starts_;
+
   Grid grid_{};
   std::array<std::uint8_t, kCells> closed_{};
   std::vector<std::size_t> order_;

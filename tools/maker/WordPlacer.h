@@ -30,10 +30,12 @@ struct PlaceOutcome {
 };
 
 // Places every word (each 1..15 letters A-Z) on an empty grid in the directions of level.
-// Words go longest first; a few positions of each word are tried, and a dead end backs up
-// to the word before. The first restarts draw the positions at random, spreading the words
-// out; later ones try the positions sharing the most letters with words already placed
-// first, packing them densely. The search stops after budget tried placements in all.
+// A few positions of each word are tried, and a dead end backs up to the word before. The
+// first restarts take the words longest first and draw their positions at random, spreading
+// them out; later ones pack densely: the next word is the one that can share the most
+// letters with those already placed, tried first at its most sharing, snuggest positions,
+// with a random part in each score so that restarts differ. The search stops after budget
+// tried placements in all. The same letters, level and generator state give the same result.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 
