@@ -74,6 +74,20 @@ TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
       {"twice", [](Lines& l) { l[2].replace(150, 3, "CAT"); }, "can be read 2 times"},
       {"backward twice", [](Lines& l) { l[2].replace(150, 3, "GOD"); }, "record 2 \"DOG\": the word can be read 2 times"},
       {"listed twice", [](Lines& l) { l.insert(l.end(), {"cat", "1", "31", "1"}); }, "record 4 \"cat\": repeats record 1"},
+      // A word on part of another word's cells, or on the same cells read the other way.
+      // SEAHORSE lies along row 10 from cell 11 to cell 116.
+      {"inside another", [](Lines& l) {
+         l[2].replace(150, 8, "SEAHORSE");
+         l.insert(l.end(), {"seahorse", "11", "116", "1", "sea", "11", "41", "1"});
+       }, "record 5 \"sea\": stands inside record 4 \"seahorse\""},
+      {"holds another", [](Lines& l) {
+         l[2].replace(150, 8, "SEAHORSE");
+         l.insert(l.end(), {"horse", "56", "116", "1", "seahorse", "11", "116", "1"});
+       }, "record 5 \"seahorse\": record 4 \"horse\" stands inside this word"},
+      {"read backward", [](Lines& l) {
+         l[2].replace(150, 8, "SEAHORSE");
+         l.insert(l.end(), {"esrohaes", "11", "116", "1", "seahorse", "11", "116", "1"});
+       }, "record 5 \"seahorse\": is record 4 \"esrohaes\" read backward"},
       // The records themselves.
       {"cut short", [](Lines& l) { l.pop_back(); }, "record 3 \"Emu\": the file ends before"},
       {"no words", [](Lines& l) { l.resize(3); }, "holds no word records"},

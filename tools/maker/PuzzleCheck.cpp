@@ -153,11 +153,30 @@ class Checker {
     if (letters.empty()) {
       fault("the word cannot be written in the letters A-Z");
     }
+    // Against each earlier record: a repeat, or one word inside the other either way, would
+    // let the player find a word on another word's cells. The first such record is named.
+    const std::string reversed(letters.rbegin(), letters.rend());
     for (std::size_t j = 0; j < index && !letters.empty(); ++j) {
-      if (GridLetters(records[j].text) == letters) {
-        fault("repeats record " + std::to_string(j + 1));
-        break;
+      const std::string other = GridLetters(records[j].text);
+      if (other.empty()) continue;
+      const std::string earlier = "record " + std::to_string(j + 1) + " \"" + records[j].text + "\"";
+      const std::string otherReversed(other.rbegin(), other.rend());
+      std::string text;
+      if (other == letters) {
+        text = "repeats " + earlier;
+      } else if (other == reversed) {
+        text = "is " + earlier + " read backward";
+      } else if (other.find(letters) != std::string::npos ||
+                 other.find(reversed) != std::string::npos) {
+        text = "stands inside " + earlier + " (forward or backward)";
+      } else if (letters.find(other) != std::string::npos ||
+                 letters.find(otherReversed) != std::string::npos) {
+        text = earlier + " stands inside this word (forward or backward)";
+      } else {
+        continue;
       }
+      fault(text + "; each word must be readable exactly once");
+      break;
     }
 
     auto number = [&](const std::string& field, const char* what, int low, int high) {
