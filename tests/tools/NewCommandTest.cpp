@@ -1,8 +1,12 @@
 // NewCommandTest.cpp: lexigrid-maker new and the command line as a whole, in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
+
+#include "files/FileSystemSeam.h"
 
 #include "files/MakerLine.h"
 #include "tools/maker/MakerCommand.h"
@@ -141,6 +145,53 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
     EXPECT_TRUE(folder.names().empty()) << c.name << ": left " << folder.names().front();
+  }
+}
+
+// A disk that fills up on the first bytes of the file that starts with refusedHeader.
+const char* refusedHeader = nullptr;
+ssize_t FullForOneFile(int fd, const void* bytes, std::size_t count) {
+  const std::size_t length = std::strlen(refusedHeader);
+  if (count >= length && std::memcmp(bytes, refusedHeader, length) == 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(fd, bytes, count);
+}
+
+TEST(NewCommand, AFailedWriteOfEitherFileLeavesBothAsTheyWere) {
+  struct WriteCase {
+    const char* name;
+    const char* refused;   // the header of the file the disk refuses
+    bool madeBefore;       // ZOO.PZ and the book were already there
+    const char* message;
+  };
+  const WriteCase kCases[] = {
+      {"puzzle, new", "Lexigrid v1.0 Puzzle File", false, "could not write ZOO.PZ: the disk is full"},
+      {"book, new", "Lexigrid v1.0 Puzzle Book File", false, "could not write LEXIGRID.BK: the disk is full"},
+      {"puzzle, again", "Lexigrid v1.0 Puzzle File", true, "could not write ZOO.PZ: the disk is full"},
+      {"book, again", "Lexigrid v1.0 Puzzle Book File", true, "could not write LEXIGRID.BK: the disk is full"},
+  };
+  for (const auto& c : kCases) {
+    TestFolder folder;
+    if (c.madeBefore) {
+      ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0) << c.name;
+    }
+    const std::vector<std::string> names = folder.names();
+    const std::string puzzle = folder.read("ZOO.PZ");
+    const std::string book = folder.read("LEXIGRID.BK");
+
+    refusedHeader = c.refused;
+    const FileWriteCall previous = SwapFileWriteCall(FullForOneFile);
+    const MakerRun run = Maker(New(folder, "ZOO", "New zoo", kZooWords, {"--seed", "9"}));
+    SwapFileWriteCall(previous);
+
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find("Runtime error 101"), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(folder.names(), names) << c.name;
+    EXPECT_EQ(folder.read("ZOO.PZ"), puzzle) << c.name;
+    EXPECT_EQ(folder.read("LEXIGRID.BK"), book) << c.name;
   }
 }
 

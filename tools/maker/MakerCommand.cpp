@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,52 @@ const char* LevelName(Level level) {
   return "hard";
 }
 
+// A file error in plain words, with the game's own text for it.
+std::string WriteFailure(const std::string& name, const FatalFileError& failure) {
+  std::string reason;
+  switch (failure.errorNumber()) {
+    case 2: reason = "it or its folder was not found"; break;
+    case 3: reason = "its folder does not exist"; break;
+    case 4: reason = "too many files are open"; break;
+    case 5: reason = "permission denied"; break;
+    case 101: reason = "the disk is full"; break;
+    default: reason = std::strerror(failure.errorNumber()); break;
+  }
+  return "could not write " + name + ": " + reason + " (" + failure.message() +
+         "); nothing was changed";
+}
+
+// A file's bytes, or nothing when it cannot be read (missing, for one).
+std::optional<std::string> FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return content.str();
+}
+
+// Puts back what FileBytes read from name: the bytes, or no file when it had none. True
+// when that worked.
+bool RestoreFile(const std::string& name, const std::optional<std::string>& bytes) {
+  std::error_code error;
+  if (!bytes) return std::filesystem::remove(name, error) || !error;
+  const std::string staged = "." + name + ".old";
+  {
+    std::ofstream out(staged, std::ios::binary | std::ios::trunc);
+    out << *bytes;
+    out.close();
+    if (!out) {
+      std::filesystem::remove(staged, error);
+      return false;
+    }
+  }
+  std::filesystem::rename(staged, name, error);
+  if (!error) return true;
+  std::filesystem::remove(staged, error);
+  return false;
+}
+
 int UsageFailure(std::ostream& err, const std::string& message) {
   err << "lexigrid-maker: " << message << "\n(lexigrid-maker --help shows the usage)\n";
   return kExitUsage;
@@ -211,15 +258,46 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
            "or a harder --level\n";
     return kExitFailed;
   }
+  // The puzzle is written whole under a staging name first; it takes NAME.PZ's place only
+  // once the book lists it, so a failure on either file leaves both as they were.
+  const std::string staged = "." + puzzleName + ".new";
+  auto discardStaged = [&] {
+    std::error_code ignored;
+    std::filesystem::remove(staged, ignored);
+  };
   try {
-    WritePuzzleFile(puzzleName, made.puzzle);
+    WritePuzzleFile(staged, made.puzzle);
+  } catch (const FatalFileError& failure) {
+    discardStaged();
+    err << "lexigrid-maker: " << WriteFailure(puzzleName, failure) << '\n';
+    return kExitFailed;
+  }
+  if (std::filesystem::exists(puzzleName, error)) {
+    // A puzzle made again keeps the permissions its file had.
+    const auto kept = std::filesystem::status(puzzleName, error).permissions();
+    if (!error) std::filesystem::permissions(staged, kept, error);
+  }
+  const std::optional<std::string> oldBook = FileBytes(book.name);
+  try {
     const BookEdit edit = PutBookEntry(book.name, options.title, options.file);
     if (!edit.ok) {
+      discardStaged();
       err << "lexigrid-maker: " << edit.error << '\n';
       return kExitFailed;
     }
   } catch (const FatalFileError& failure) {
-    err << "lexigrid-maker: writing failed: " << failure.message() << '\n';
+    discardStaged();
+    err << "lexigrid-maker: " << WriteFailure(book.name, failure) << '\n';
+    return kExitFailed;
+  }
+  std::filesystem::rename(staged, puzzleName, error);
+  if (error) {
+    const bool restored = RestoreFile(book.name, oldBook);
+    discardStaged();
+    err << "lexigrid-maker: could not write " << puzzleName << ": " << error.message() << "; "
+        << (restored ? "the book was put back as it was"
+                     : "the book now lists " + options.file + " but could not be put back")
+        << '\n';
     return kExitFailed;
   }
   out << options.file << ".PZ: " << made.puzzle.words.size() << " words, " << LevelName(options.level)
