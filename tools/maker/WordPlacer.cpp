@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <cstdint>
 
 namespace lexigrid::maker {
@@ -66,6 +66,67 @@ constexpr std::uint32_t kJitter = 64;
 // The tries one restart may take: enough to place every word with a little backing up.
 long RunTries(std::size_t words) { return 20 + static_cast<long>(words) * 5 / 2; }
 
+// One bit per grid cell (row by row). Bits past the last cell may hold junk after a shift
+// toward them; every mask that decides anything is cut by a mask of real start cells.
+struct Cells {
+  std::array<std::uint64_t, 4> w{};
+
+  Cells& operator&=(const Cells& o) {
+    for (std::size_t i = 0; i < 4; ++i) w[i] &= o.w[i];
+    return *this;
+  }
+  friend Cells operator&(Cells a, const Cells& b) { return a &= b; }
+  friend Cells operator|(Cells a, const Cells& b) {
+    for (std::size_t i = 0; i < 4; ++i) a.w[i] |= b.w[i];
+    return a;
+  }
+  friend Cells operator^(Cells a, const Cells& b) {
+    for (std::size_t i = 0; i < 4; ++i) a.w[i] ^= b.w[i];
+    return a;
+  }
+  Cells without(const Cells& o) const {
+    Cells r = *this;
+    for (std::size_t i = 0; i < 4; ++i) r.w[i] &= ~o.w[i];
+    return r;
+  }
+  bool any() const { return (w[0] | w[1] | w[2] | w[3]) != 0; }
+  bool test(int cell) const { return (w[static_cast<std::size_t>(cell) >> 6] >> (cell & 63)) & 1u; }
+  void set(int cell) { w[static_cast<std::size_t>(cell) >> 6] |= std::uint64_t{1} << (cell & 63); }
+  void reset(int cell) { w[static_cast<std::size_t>(cell) >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
+  // The first set cell from cell on, or kCells when none.
+  int next(int cell) const {
+    for (int word = cell >> 6; word < 4; ++word) {
+      std::uint64_t bits = w[static_cast<std::size_t>(word)];
+      if (word == cell >> 6) bits &= ~std::uint64_t{0} << (cell & 63);
+      if (bits != 0) return word * 64 + std::countr_zero(bits);
+    }
+    return kCells;
+  }
+
+  // Bit c of the result is bit c + by of this mask (by may be negative).
+  Cells shifted(int by) const {
+    Cells r;
+    if (by >= 0) {
+      const std::size_t q = static_cast<std::size_t>(by) >> 6;
+      const unsigned b = static_cast<unsigned>(by) & 63u;
+      for (std::size_t i = 0; i + q < 4; ++i) {
+        const std::uint64_t lo = w[i + q];
+        const std::uint64_t hi = i + q + 1 < 4 ? w[i + q + 1] : 0;
+        r.w[i] = b ? (lo >> b) | (hi << (64 - b)) : lo;
+      }
+    } else {
+      const std::size_t q = static_cast<std::size_t>(-by) >> 6;
+      const unsigned b = static_cast<unsigned>(-by) & 63u;
+      for (std::size_t i = q; i < 4; ++i) {
+        const std::uint64_t hi = w[i - q];
+        const std::uint64_t lo = i > q ? w[i - q - 1] : 0;
+        r.w[i] = b ? (hi << b) | (lo >> (64 - b)) : hi;
+      }
+    }
+    return r;
+  }
+};
+
 class Search {
  public:
   Search(const std::vector<std::string>& letters, Level level, Prng& random)
@@ -110,8 +171,9 @@ class Search {
   // the largest number of words that were on the grid at once.
   bool runOnce(long limit, long& tries, std::size_t& deepest) {
     grid_.fill(kEmpty);
-    emptyCells_.set();
-    for (auto& cells : letterCells_) cells.reset();
+    emptyCells_ = Cells{};
+    for (int cell = 0; cell < kCells; ++cell) emptyCells_.set(cell);
+    for (auto& cells : letterCells_) cells = Cells{};
     if (starts_.empty()) makeStarts();
     resetClosed();
     order_.resize(letters_.size());
@@ -173,8 +235,6 @@ class Search {
     fillCandidates(depth);
   }
 
-  using Cells = std::bitset<kCells>;
-  static Cells Shift(const Cells& m, int by) { return by >= 0 ? m >> static_cast<std::size_t>(by) : m << static_cast<std::size_t>(-by); }
 
   // starts_[s][length]: the cells from which a word of that length fits on the grid along
   // steps_[s].
@@ -184,7 +244,7 @@ class Search {
       for (int length = 1; length <= kSide; ++length) {
         for (int cell = 0; cell < kCells; ++cell) {
           const Placement p{cell / kSide, cell % kSide, steps_[s], length};
-          if (FitsOnGrid(p)) starts_[s][static_cast<std::size_t>(length)].set(static_cast<std::size_t>(cell));
+          if (FitsOnGrid(p)) starts_[s][static_cast<std::size_t>(length)].set(cell);
         }
       }
     }
@@ -193,32 +253,47 @@ class Search {
   // The most letters word shares with the grid at any position it fits (not lying wholly
   // on placed letters), or -1 when it fits nowhere.
   int mostShared(const std::string& word) const {
+    // Three bits count up to seven shared letters, all a word of up to eight letters can
+    // share without lying wholly on placed ones.
+    return word.size() <= 8 ? mostSharedCounting<3>(word) : mostSharedCounting<4>(word);
+  }
+
+  template <std::size_t Bits>
+  int mostSharedCounting(const std::string& word) const {
     const int length = static_cast<int>(word.size());
     int most = -1;
     for (std::size_t s = 0; s < steps_.size(); ++s) {
       const int stride = steps_[s].dr * kSide + steps_[s].dc;
       Cells fit = starts_[s][static_cast<std::size_t>(length)];
       Cells all = fit;
-      std::array<Cells, 4> count{};  // bit-sliced count of shared letters at each start
+      std::array<Cells, Bits> count{};  // bit-sliced count of shared letters at each start
       for (int i = 0; i < length && fit.any(); ++i) {
         const Cells& same = letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
-        const Cells here = Shift(same, stride * i);
-        fit &= Shift(same | emptyCells_, stride * i);
+        if (!same.any()) {
+          fit &= emptyCells_.shifted(stride * i);
+          all = Cells{};
+          continue;
+        }
+        const Cells here = same.shifted(stride * i);
+        fit &= (same | emptyCells_).shifted(stride * i);
         all &= here;
         Cells carry = here;
         for (auto& bit : count) {
           const Cells next = bit & carry;
-          bit ^= carry;
+          bit = bit ^ carry;
           carry = next;
         }
       }
-      fit &= ~all;
-      if (fit.none()) continue;
+      fit = fit.without(all);
+      if (!fit.any()) continue;
       int value = 0;
       Cells at = fit;
-      for (int b = 3; b >= 0; --b) {
-        const Cells with = at & count[static_cast<std::size_t>(b)];
-        if (with.any()) { at = with; value |= 1 << b; }
+      for (std::size_t b = Bits; b-- > 0;) {
+        const Cells with = at & count[b];
+        if (with.any()) {
+          at = with;
+          value |= 1 << b;
+        }
       }
       most = std::max(most, value);
     }
@@ -241,11 +316,11 @@ class Search {
       const int stride = step.dr * kSide + step.dc;
       Cells open = starts_[s][static_cast<std::size_t>(length)];
       for (int i = 0; i < length && open.any(); ++i) {
-        open &= Shift(letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] | emptyCells_, stride * i);
+        open &= (letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] | emptyCells_).shifted(stride * i);
       }
-      for (std::size_t at = open._Find_first(); at < open.size(); at = open._Find_next(at)) {
+      for (int at = open.next(0); at < kCells; at = open.next(at + 1)) {
         {
-          const int first = static_cast<int>(at);
+          const int first = at;
           const int row = first / kSide;
           const int col = first % kSide;
           std::uint32_t shared = 0;
@@ -335,8 +410,8 @@ class Search {
       char& cell = grid_[static_cast<std::size_t>(p.cellAt(i))];
       if (cell == kEmpty) {
         cell = word[static_cast<std::size_t>(i)];
-        emptyCells_.reset(static_cast<std::size_t>(p.cellAt(i)));
-        letterCells_[static_cast<std::size_t>(cell - 'A')].set(static_cast<std::size_t>(p.cellAt(i)));
+        emptyCells_.reset(p.cellAt(i));
+        letterCells_[static_cast<std::size_t>(cell - 'A')].set(p.cellAt(i));
         markNeighbours(p.cellAt(i), 1);
         frame.written = static_cast<std::uint16_t>(frame.written | (1u << i));
       }
@@ -347,8 +422,8 @@ class Search {
     for (int i = 0; i < frame.current.length; ++i) {
       if (frame.written & (1u << i)) {
         char& cell = grid_[static_cast<std::size_t>(frame.current.cellAt(i))];
-        letterCells_[static_cast<std::size_t>(cell - 'A')].reset(static_cast<std::size_t>(frame.current.cellAt(i)));
-        emptyCells_.set(static_cast<std::size_t>(frame.current.cellAt(i)));
+        letterCells_[static_cast<std::size_t>(cell - 'A')].reset(frame.current.cellAt(i));
+        emptyCells_.set(frame.current.cellAt(i));
         cell = kEmpty;
         markNeighbours(frame.current.cellAt(i), -1);
       }
