@@ -195,6 +195,32 @@ TEST(NewCommand, AFailedWriteOfEitherFileLeavesBothAsTheyWere) {
   }
 }
 
+TEST(NewCommand, ABookNameTheGameCannotOpenIsWrittenWithAWarning) {
+  struct NameCase {
+    const char* book;
+    bool warned;
+  };
+  const NameCase kCases[] = {
+      {"LEXIGRID.BK", false},
+      {"SIXTEEN_LETTERS_.BK", false},
+      {"OLD.SBK", false},
+      {"SEVENTEEN_LETTERS.BK", true},
+      {"LEXIGRID.bk", true},
+      {"LEXIGRID.TXT", true},
+      {"LEXIGRID", true},
+      {".BK", true},
+  };
+  for (const auto& c : kCases) {
+    TestFolder folder;
+    const MakerRun run = Maker({"new", "--book", folder.path(c.book), "--title", "Zoo", "--file",
+                                "ZOO", "LION", "ZEBRA", "HIPPO"});
+    EXPECT_EQ(run.status, 0) << c.book << ": " << run.err;
+    EXPECT_TRUE(folder.exists(c.book)) << c.book;
+    EXPECT_EQ(run.err.find("warning: the game opens a book only by") != std::string::npos, c.warned)
+        << c.book << ": " << run.err;
+  }
+}
+
 struct ArgCase {
   const char* name;
   Args args;

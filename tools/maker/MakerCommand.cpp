@@ -148,6 +148,18 @@ const char* LevelName(Level level) {
   return "hard";
 }
 
+// The game opens a book by its base name (at most 16 characters) with ".BK" added, or ".SBK"
+// for a saved book. Another name is still written, since it may be renamed before it ships,
+// but the maker warns: empty when the game can open the name as a book.
+std::string BookNameWarning(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+  if ((extension == ".BK" || extension == ".SBK") && !base.empty() && base.size() <= 16) return {};
+  return "warning: the game opens a book only by a name of at most 16 characters with .BK "
+         "(or .SBK for a saved book) added; it will not open " + name + " as its book";
+}
+
 // A file error in plain words, with the game's own text for it.
 std::string WriteFailure(const std::string& name, const FatalFileError& failure) {
   std::string reason;
@@ -234,6 +246,9 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 
   const SplitPath book = SplitFolder(options.book);
+  if (const std::string warning = BookNameWarning(book.name); !warning.empty()) {
+    err << "lexigrid-maker: " << warning << '\n';
+  }
   FolderScope scope(book.folder);
   if (!scope.ok()) {
     err << "lexigrid-maker: cannot enter the book's folder " << book.folder.string() << '\n';
@@ -335,6 +350,8 @@ std::string MakerUsage() {
          "                     [--level easy|medium|hard] [--pick K] (WORD... | --words FILE)\n"
          "      Makes NAME.PZ beside the book and lists it in the book (made with its two\n"
          "      header lines when missing; an entry for NAME is replaced where it stands).\n"
+         "      The game opens a book named by at most 16 characters and .BK; another name\n"
+         "      is written with a warning.\n"
          "      Words: up to 50 characters shown, 3 to 15 letters A-Z, spaces and hyphens\n"
          "      allowed; none may stand inside another, forward or backward. Up to 100 words;\n"
          "      --pick K draws K of a longer list. --words FILE: one word a line, '#' lines\n"
