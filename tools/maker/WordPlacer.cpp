@@ -90,7 +90,6 @@ struct Cells {
     return r;
   }
   bool any() const { return (w[0] | w[1] | w[2] | w[3]) != 0; }
-  bool test(int cell) const { return (w[static_cast<std::size_t>(cell) >> 6] >> (cell & 63)) & 1u; }
   void set(int cell) { w[static_cast<std::size_t>(cell) >> 6] |= std::uint64_t{1} << (cell & 63); }
   void reset(int cell) { w[static_cast<std::size_t>(cell) >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
   // The first set cell from cell on, or kCells when none.
