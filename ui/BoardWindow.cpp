@@ -75,26 +75,18 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
   onCommand(kWordListId, [this](int code) { WordListNotification(code); });
-  onCommand(kOpenId, [this](int) {
-    EndDrag();
-    Open();
-  });
-  onCommand(kSaveId, [this](int) {
-    EndDrag();
-    Save();
-  });
-  onCommand(kRestoreId, [this](int) {
-    EndDrag();
-    Restore();
-  });
-  onCommand(kColorId, [this](int) {
-    EndDrag();
-    NextRingColour();
-  });
-  onCommand(kFunId, [this](int) {
-    EndDrag();
-    Fun();
-  });
+  // A bar button may open a dialog or redraw the board: a drag in progress ends first.
+  const auto endingDrag = [this](void (BoardWindow::*response)()) {
+    return [this, response](int) {
+      EndDrag();
+      (this->*response)();
+    };
+  };
+  onCommand(kOpenId, endingDrag(&BoardWindow::Open));
+  onCommand(kSaveId, endingDrag(&BoardWindow::Save));
+  onCommand(kRestoreId, endingDrag(&BoardWindow::Restore));
+  onCommand(kColorId, endingDrag(&BoardWindow::NextRingColour));
+  onCommand(kFunId, endingDrag(&BoardWindow::Fun));
   onCommand(kExitId, [this](int) { Exit(); });
 
   // The stores are bound to the list boxes once these exist (setupWindow).
