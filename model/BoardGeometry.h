@@ -18,7 +18,15 @@ inline constexpr int kGridHeight = kGridRows * kCellHeight;    // 330
 inline constexpr CellId kFirstCellId = 300;
 inline constexpr CellId kLastCellId = 524;
 
-// Cell number n (1..225, as puzzle files and the start and end stores hold it) names CellId n + 299.
+// Cell numbers (1..225, as puzzle files and the start and end stores hold them) run down
+// each column in turn: the cell at column c and row r (0..14 each) is number 1 + 15 * c + r.
+inline constexpr int kCellCount = kGridColumns * kGridRows;  // 225
+constexpr int CellNumberAt(int column, int row) { return 1 + kGridRows * column + row; }
+// The column and the row (0..14 each) of cell number 1..225.
+constexpr int ColumnOfCellNumber(int cellNumber) { return (cellNumber - 1) / kGridRows; }
+constexpr int RowOfCellNumber(int cellNumber) { return (cellNumber - 1) % kGridRows; }
+
+// Cell number n names CellId n + 299.
 // Any int is accepted; the sum is taken in 16 bits, as every CellId is.
 constexpr CellId CellIdOfNumber(int cellNumber) {
   return static_cast<CellId>(static_cast<unsigned>(cellNumber) + 299u);

@@ -67,6 +67,12 @@ TEST(CellNumbers, RunColumnByColumnFromCellId300) {
     CellOrigin(kNarrow, c.id, x, y);
     EXPECT_EQ(c.x, x) << c.number;
     EXPECT_EQ(c.y, y) << c.number;
+    // The number's column and row are those of its origin, and give the number back.
+    const int column = (c.x - kNarrow.firstCell.left) / kCellWidth;
+    const int row = (c.y - kNarrow.firstCell.top) / kCellHeight;
+    EXPECT_EQ(column, ColumnOfCellNumber(c.number)) << c.number;
+    EXPECT_EQ(row, RowOfCellNumber(c.number)) << c.number;
+    EXPECT_EQ(c.number, CellNumberAt(column, row)) << c.number;
   }
   // A stored text that does not convert is 0, which names no cell.
   EXPECT_EQ(299, CellIdOfNumber(0));

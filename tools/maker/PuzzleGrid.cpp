@@ -11,11 +11,7 @@ bool FitsOnGrid(const Placement& p) {
          lastRow < kSide && lastCol >= 0 && lastCol < kSide;
 }
 
-int CellNumber(int gridIndex) {
-  const int row = gridIndex / kSide;
-  const int col = gridIndex % kSide;
-  return 1 + kSide * col + row;
-}
+int CellNumber(int gridIndex) { return CellNumberAt(gridIndex % kSide, gridIndex / kSide); }
 
 RingRecord RingRecordOf(const Placement& p) {
   int code = 0;

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "model/BoardGeometry.h"
+
 namespace lexigrid::maker {
 
-inline constexpr int kSide = 15;
-inline constexpr int kCells = kSide * kSide;
+static_assert(kGridColumns == kGridRows, "the maker's grid is square");
+inline constexpr int kSide = kGridColumns;
+inline constexpr int kCells = kCellCount;
 inline constexpr char kEmpty = '\0';
 
 // Cells row by row, index 15 * row + column, as the puzzle file's letter line holds them.
@@ -42,7 +45,7 @@ struct Placement {
 // True when every cell of the placement lies on the grid.
 bool FitsOnGrid(const Placement& p);
 
-// The puzzle file's cell number of a grid index: 1 + 15 * column + row (column by column).
+// The puzzle file's cell number (1..225) of a grid index.
 int CellNumber(int gridIndex);
 
 // What a puzzle file records for a placed word: the start cell is the ring's own end (left
