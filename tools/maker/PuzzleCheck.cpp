@@ -32,7 +32,7 @@ struct Cell {
   int row = 0;
 };
 
-Cell CellOf(int number) { return {(number - 1) / kSide, (number - 1) % kSide}; }
+Cell CellOf(int number) { return {ColumnOfCellNumber(number), RowOfCellNumber(number)}; }
 
 const char* RingEndRule(int code) {
   switch (code) {
@@ -155,25 +155,19 @@ class Checker {
     }
     // Against each earlier record: a repeat, or one word inside the other either way, would
     // let the player find a word on another word's cells. The first such record is named.
-    const std::string reversed(letters.rbegin(), letters.rend());
     for (std::size_t j = 0; j < index && !letters.empty(); ++j) {
       const std::string other = GridLetters(records[j].text);
       if (other.empty()) continue;
       const std::string earlier = "record " + std::to_string(j + 1) + " \"" + records[j].text + "\"";
-      const std::string otherReversed(other.rbegin(), other.rend());
       std::string text;
-      if (other == letters) {
-        text = "repeats " + earlier;
-      } else if (other == reversed) {
-        text = "is " + earlier + " read backward";
-      } else if (other.find(letters) != std::string::npos ||
-                 other.find(reversed) != std::string::npos) {
-        text = "stands inside " + earlier + " (forward or backward)";
-      } else if (letters.find(other) != std::string::npos ||
-                 letters.find(otherReversed) != std::string::npos) {
-        text = earlier + " stands inside this word (forward or backward)";
-      } else {
-        continue;
+      switch (ClashOf(letters, other)) {
+        case Clash::None: continue;
+        case Clash::Same: text = "repeats " + earlier; break;
+        case Clash::Reversed: text = "is " + earlier + " read backward"; break;
+        case Clash::FirstInSecond: text = "stands inside " + earlier + " (forward or backward)"; break;
+        case Clash::SecondInFirst:
+          text = earlier + " stands inside this word (forward or backward)";
+          break;
       }
       fault(text + "; each word must be readable exactly once");
       break;

@@ -39,6 +39,22 @@ std::string GridLetters(std::string_view shown) {
   return letters;
 }
 
+Clash ClashOf(std::string_view first, std::string_view second) {
+  const std::string firstReversed(first.rbegin(), first.rend());
+  const std::string secondReversed(second.rbegin(), second.rend());
+  if (first == second) return Clash::Same;
+  if (first == secondReversed) return Clash::Reversed;
+  if (second.find(first) != std::string_view::npos ||
+      second.find(firstReversed) != std::string_view::npos) {
+    return Clash::FirstInSecond;
+  }
+  if (first.find(second) != std::string_view::npos ||
+      first.find(secondReversed) != std::string_view::npos) {
+    return Clash::SecondInFirst;
+  }
+  return Clash::None;
+}
+
 WordListResult MakeWordList(const std::vector<std::string>& given) {
   WordListResult result;
   for (const std::string& text : given) {
@@ -73,23 +89,20 @@ WordListResult MakeWordList(const std::vector<std::string>& given) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (refused[j]) continue;
-      const std::string& a = words[i].letters;
-      const std::string& b = words[j].letters;
-      std::string reversedA(a.rbegin(), a.rend());
-      if (a == b) {
-        result.refusals.push_back(Quoted(words[i].shown) + " repeats " + Quoted(words[j].shown));
-      } else if (a == std::string(b.rbegin(), b.rend())) {
-        result.refusals.push_back(Quoted(words[i].shown) + " is " + Quoted(words[j].shown) +
-                                  " read backward");
-      } else if (b.find(a) != std::string::npos || b.find(reversedA) != std::string::npos) {
-        result.refusals.push_back(Quoted(words[i].shown) + " stands inside " +
-                                  Quoted(words[j].shown) + " (forward or backward)");
-      } else if (a.find(b) != std::string::npos ||
-                 a.find(std::string(b.rbegin(), b.rend())) != std::string::npos) {
-        result.refusals.push_back(Quoted(words[j].shown) + " stands inside " +
-                                  Quoted(words[i].shown) + " (forward or backward)");
-      } else {
-        continue;
+      const std::string first = Quoted(words[i].shown);
+      const std::string second = Quoted(words[j].shown);
+      switch (ClashOf(words[i].letters, words[j].letters)) {
+        case Clash::None: continue;
+        case Clash::Same: result.refusals.push_back(first + " repeats " + second); break;
+        case Clash::Reversed:
+          result.refusals.push_back(first + " is " + second + " read backward");
+          break;
+        case Clash::FirstInSecond:
+          result.refusals.push_back(first + " stands inside " + second + " (forward or backward)");
+          break;
+        case Clash::SecondInFirst:
+          result.refusals.push_back(second + " stands inside " + first + " (forward or backward)");
+          break;
       }
       refused[i] = true;
       break;

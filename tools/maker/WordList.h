@@ -27,6 +27,17 @@ struct WordListResult {
 // text holds anything else (digits, other letters, punctuation).
 std::string GridLetters(std::string_view shown);
 
+// How the letters of two words meet so that one could be read on the other's cells.
+enum class Clash {
+  None,
+  Same,            // the same letters
+  Reversed,        // the same letters read backward
+  FirstInSecond,   // the first stands inside the second, forward or backward
+  SecondInFirst,   // the second stands inside the first, forward or backward
+};
+// The first of these that holds for the letters first and second, in the order listed.
+Clash ClashOf(std::string_view first, std::string_view second);
+
 // Turns given texts into words, refusing texts that cannot be written in A-Z, that are too
 // long or too short, duplicates, and words that stand inside another word of the list,
 // forward or backward, since each word must be readable in the grid exactly once.
