@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lexigrid {
 
@@ -29,5 +30,10 @@ enum class FileSite : std::uint16_t {
 // The number shown for a refusal that the system reports as errnoValue: 2 not found, 3 no
 // path, 4 no free handle, 5 access denied, 101 disk full; any other refusal keeps errno's own.
 int FileErrorNumber(int errnoValue);
+
+// What a file error number means, in a few plain words ("the disk is full"): the numbers
+// above, 103 to 105 for a call on a file not open for it, 106 for a number field that is not
+// a number, and the system's own text for any other.
+std::string FileErrorText(int errorNumber);
 
 }  // namespace lexigrid

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +18,7 @@
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
-#include "tools/maker/PuzzleWriter.h"
+#include "tools/maker/StagedWrite.h"
 #include "tools/maker/WordList.h"
 
 namespace lexigrid::maker {
@@ -160,60 +159,14 @@ std::string BookNameWarning(const std::string& name) {
          "(or .SBK for a saved book) added; it will not open " + name + " as its book";
 }
 
-// A file error in plain words, with the game's own text for it.
-std::string WriteFailure(const std::string& name, const FatalFileError& failure) {
-  std::string reason;
-  switch (failure.errorNumber()) {
-    case 2: reason = "it or its folder was not found"; break;
-    case 3: reason = "its folder does not exist"; break;
-    case 4: reason = "too many files are open"; break;
-    case 5: reason = "permission denied"; break;
-    case 101: reason = "the disk is full"; break;
-    default: reason = std::strerror(failure.errorNumber()); break;
-  }
-  return "could not write " + name + ": " + reason + " (" + failure.message() +
-         "); nothing was changed";
-}
-
-// A file's bytes, or nothing when it cannot be read (missing, for one).
-std::optional<std::string> FileBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
-}
-
-// Puts back what FileBytes read from name: the bytes, or no file when it had none. True
-// when that worked.
-bool RestoreFile(const std::string& name, const std::optional<std::string>& bytes) {
-  std::error_code error;
-  if (!bytes) return std::filesystem::remove(name, error) || !error;
-  const std::string staged = "." + name + ".old";
-  {
-    std::ofstream out(staged, std::ios::binary | std::ios::trunc);
-    out << *bytes;
-    out.close();
-    if (!out) {
-      std::filesystem::remove(staged, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(staged, name, error);
-  if (!error) return true;
-  std::filesystem::remove(staged, error);
-  return false;
-}
-
 int UsageFailure(std::ostream& err, const std::string& message) {
   err << "lexigrid-maker: " << message << "\n(lexigrid-maker --help shows the usage)\n";
   return kExitUsage;
 }
 
-int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  NewOptions options;
-  if (const std::string usage = ParseNew(args, options); !usage.empty()) return UsageFailure(err, usage);
+// The words new is given, refused as a whole when any is bad or there are too many: the
+// exit status when refused (the reasons went to err), otherwise kExitOk with words set.
+int ReadWordList(const NewOptions& options, std::vector<MakerWord>& words, std::ostream& err) {
   std::vector<std::string> given = options.words;
   if (options.wordsFile) {
     std::ifstream in(*options.wordsFile, std::ios::binary);
@@ -244,6 +197,59 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
         << " words, but a puzzle holds at most 100 (use --pick)\n";
     return kExitFailed;
   }
+  words = list.words;
+  return kExitOk;
+}
+
+// Why the book bookName or the puzzle file puzzleName (plain names of the current folder)
+// cannot be written, or empty when both can.
+std::string WriteProblem(const std::string& bookName, const std::string& file,
+                         const std::string& puzzleName) {
+  if (std::string problem = BookProblem(bookName, file); !problem.empty()) return problem;
+  std::error_code error;
+  if (std::filesystem::exists(puzzleName, error) && !ProbeFile(puzzleName)) {
+    return puzzleName + " cannot be written (read-only, or not a plain file)";
+  }
+  return {};
+}
+
+// Writes the puzzle and lists it in the book. The puzzle is staged whole first and takes
+// NAME.PZ's place only once the book lists it, so a failure on either file leaves both as
+// they were. The exit status; failures go to err.
+int WriteAndList(const NewOptions& options, const std::string& bookName,
+                 const std::string& puzzleName, const MadePuzzle& puzzle, std::ostream& err) {
+  StagedPuzzle staged(puzzleName);
+  if (const std::string failure = staged.write(puzzle); !failure.empty()) {
+    err << "lexigrid-maker: " << failure << '\n';
+    return kExitFailed;
+  }
+  const FileSnapshot oldBook(bookName);
+  try {
+    const BookEdit edit = PutBookEntry(bookName, options.title, options.file);
+    if (!edit.ok) {
+      err << "lexigrid-maker: " << edit.error << '\n';
+      return kExitFailed;
+    }
+  } catch (const FatalFileError& failure) {
+    err << "lexigrid-maker: " << WriteFailureText(bookName, failure) << '\n';
+    return kExitFailed;
+  }
+  if (const std::string failure = staged.putInPlace(); !failure.empty()) {
+    const bool restored = oldBook.restore();
+    err << "lexigrid-maker: could not write " << puzzleName << ": " << failure << "; "
+        << (restored ? "the book was put back as it was"
+                     : "the book now lists " + options.file + " but could not be put back")
+        << '\n';
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  NewOptions options;
+  if (const std::string usage = ParseNew(args, options); !usage.empty()) return UsageFailure(err, usage);
+  std::vector<MakerWord> words;
+  if (const int status = ReadWordList(options, words, err); status != kExitOk) return status;
 
   const SplitPath book = SplitFolder(options.book);
   if (const std::string warning = BookNameWarning(book.name); !warning.empty()) {
@@ -255,17 +261,12 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitFailed;
   }
   const std::string puzzleName = options.file + ".PZ";
-  if (const std::string problem = BookProblem(book.name, options.file); !problem.empty()) {
+  if (const std::string problem = WriteProblem(book.name, options.file, puzzleName); !problem.empty()) {
     err << "lexigrid-maker: " << problem << '\n';
     return kExitFailed;
   }
-  std::error_code error;
-  if (std::filesystem::exists(puzzleName, error) && !ProbeFile(puzzleName)) {
-    err << "lexigrid-maker: " << puzzleName << " cannot be written (read-only, or not a plain file)\n";
-    return kExitFailed;
-  }
 
-  const MakeOutcome made = MakePuzzle(list.words, options.level, options.seed, options.pick);
+  const MakeOutcome made = MakePuzzle(words, options.level, options.seed, options.pick);
   if (!made.ok) {
     err << "lexigrid-maker: could not place every word within the search budget; left out:";
     for (const std::string& word : made.unplaced) err << " \"" << word << '"';
@@ -273,47 +274,9 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
            "or a harder --level\n";
     return kExitFailed;
   }
-  // The puzzle is written whole under a staging name first; it takes NAME.PZ's place only
-  // once the book lists it, so a failure on either file leaves both as they were.
-  const std::string staged = "." + puzzleName + ".new";
-  auto discardStaged = [&] {
-    std::error_code ignored;
-    std::filesystem::remove(staged, ignored);
-  };
-  try {
-    WritePuzzleFile(staged, made.puzzle);
-  } catch (const FatalFileError& failure) {
-    discardStaged();
-    err << "lexigrid-maker: " << WriteFailure(puzzleName, failure) << '\n';
-    return kExitFailed;
-  }
-  if (std::filesystem::exists(puzzleName, error)) {
-    // A puzzle made again keeps the permissions its file had.
-    const auto kept = std::filesystem::status(puzzleName, error).permissions();
-    if (!error) std::filesystem::permissions(staged, kept, error);
-  }
-  const std::optional<std::string> oldBook = FileBytes(book.name);
-  try {
-    const BookEdit edit = PutBookEntry(book.name, options.title, options.file);
-    if (!edit.ok) {
-      discardStaged();
-      err << "lexigrid-maker: " << edit.error << '\n';
-      return kExitFailed;
-    }
-  } catch (const FatalFileError& failure) {
-    discardStaged();
-    err << "lexigrid-maker: " << WriteFailure(book.name, failure) << '\n';
-    return kExitFailed;
-  }
-  std::filesystem::rename(staged, puzzleName, error);
-  if (error) {
-    const bool restored = RestoreFile(book.name, oldBook);
-    discardStaged();
-    err << "lexigrid-maker: could not write " << puzzleName << ": " << error.message() << "; "
-        << (restored ? "the book was put back as it was"
-                     : "the book now lists " + options.file + " but could not be put back")
-        << '\n';
-    return kExitFailed;
+  if (const int status = WriteAndList(options, book.name, puzzleName, made.puzzle, err);
+      status != kExitOk) {
+    return status;
   }
   out << options.file << ".PZ: " << made.puzzle.words.size() << " words, " << LevelName(options.level)
       << ", seed " << options.seed << "; listed in " << options.book << " as \"" << options.title
