@@ -1,6 +1,9 @@
 // PuzzleBook.cpp: reading a book into the table, adding a saved puzzle, removing one.
 #include "files/PuzzleBook.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "files/MakerLine.h"
 #include "files/ReadResult.h"
 #include "files/TextLineFile.h"
@@ -17,26 +20,38 @@ void WriteHeader(TextLineFile& file) {
   file.writeTextLine(kMakerLine);
 }
 
-// Passes over a read book's two header lines; the caller has just seen them match.
-void SkipHeader(TextLineFile& file) {
-  file.readTextLine(50);
-  file.readTextLine(50);
-}
-
-// Whether any entry of the read book, beyond the table's 100 too, lists fileName. The
-// game's own saves can make a saved book longer than the table, and a puzzle listed past
-// the 100th entry must not be listed a second time.
-bool BookLists(const std::string& bookFileName, const std::string& fileName) {
+// Every entry of a book whose header has just been seen to match, those past the table's
+// 100 too, each cut to the widths it is read with. The data end at the first Ctrl-Z, so
+// nothing after one becomes an entry. The game's own saves can make a saved book longer
+// than the table, and a rewrite must keep every entry the file holds.
+std::vector<BookEntry> ReadEveryEntry(const std::string& bookFileName) {
   TextLineFile file;
   file.openForReading(bookFileName);
-  SkipHeader(file);
-  bool listed = false;
-  while (!listed && !file.atEnd()) {
-    file.readTextLine(kTitleChars);
-    listed = file.readTextLine(kFileNameChars) == fileName;
+  file.readTextLine(50);
+  file.readTextLine(50);
+  std::vector<BookEntry> entries;
+  while (!file.atEnd()) {
+    BookEntry entry;
+    entry.title = file.readTextLine(kTitleChars);
+    entry.fileName = file.readTextLine(kFileNameChars);
+    entries.push_back(std::move(entry));
   }
   file.close();
-  return listed;
+  return entries;
+}
+
+// Writes the book beside its name and puts it in place only once it is wholly on disk, so a
+// failure leaves the old book (or no book) as it was, and a link is replaced, not followed.
+// The caller has made PrepareForReplacing's probe.
+void ReplaceBook(const std::string& bookFileName, const std::vector<BookEntry>& entries) {
+  TextLineFile file;
+  file.openForReplacing(bookFileName);
+  WriteHeader(file);
+  for (const BookEntry& entry : entries) {
+    file.writeTextLine(entry.title);
+    file.writeTextLine(entry.fileName);
+  }
+  file.close();
 }
 
 }  // namespace
@@ -65,49 +80,34 @@ std::int16_t ReadBook(GameState& state, const std::string& bookFileName) {
 bool AppendToBook(GameState& state, const std::string& bookFileName, const std::string& title,
                   const std::string& fileName) {
   const std::int16_t read = ReadBook(state, bookFileName);
-  if (read == kFileNotFound) {
-    // A new book is written whole beside the name and then put in its place, so a failure
-    // never leaves an empty or headless saved book behind.
-    if (!PrepareForReplacing(bookFileName)) return false;
-    TextLineFile file;
-    file.openForReplacing(bookFileName);
-    WriteHeader(file);
-    file.writeTextLine(title);
-    file.writeTextLine(fileName);
-    file.close();
-    return true;
+  // A book whose header does not read would take the entry where no restore can see it.
+  if (read == kFileCorrupted) return false;
+  std::vector<BookEntry> entries;
+  if (read == kFileRead) {
+    entries = ReadEveryEntry(bookFileName);
+    // Restore offers the table's first 100 entries: a puzzle listed there is saved already,
+    // and one that would stand past them could never be restored.
+    const std::size_t offered = std::min<std::size_t>(entries.size(), kMaxBookEntries);
+    const auto end = entries.begin() + static_cast<std::ptrdiff_t>(offered);
+    if (std::any_of(entries.begin(), end, [&](const BookEntry& e) { return e.fileName == fileName; })) {
+      return true;
+    }
+    if (entries.size() >= static_cast<std::size_t>(kMaxBookEntries)) return false;
   }
-  // A corrupted book has no entries here, so its new entry is appended unchecked.
-  if (read == kFileRead && BookLists(bookFileName, fileName)) return true;
-  TextLineFile file;
-  file.openForAppending(bookFileName);
-  file.writeTextLine(title);
-  file.writeTextLine(fileName);
-  file.close();
+  if (!PrepareForReplacing(bookFileName)) return false;
+  // The whole book is written again, its readable entries and then the new one, so the new
+  // entry starts on a line of its own even when the old data ended inside a line.
+  entries.push_back({title, fileName});
+  ReplaceBook(bookFileName, entries);
   return true;
 }
 
 bool RemoveFromBook(GameState& state, const std::string& bookFileName, const std::string& fileName) {
   if (ReadBook(state, bookFileName) != kFileRead) return false;
   if (!PrepareForReplacing(bookFileName)) return false;
-  // The new book goes beside the old one, which it replaces only once it is wholly on disk.
-  // Every entry is copied from the old file, those past the table's 100 as well, each cut to
-  // the widths it is read with.
-  TextLineFile source;
-  source.openForReading(bookFileName);
-  SkipHeader(source);
-  TextLineFile file;
-  file.openForReplacing(bookFileName);
-  WriteHeader(file);
-  while (!source.atEnd()) {
-    const std::string title = source.readTextLine(kTitleChars);
-    const std::string name = source.readTextLine(kFileNameChars);
-    if (name == fileName) continue;
-    file.writeTextLine(title);
-    file.writeTextLine(name);
-  }
-  source.close();
-  file.close();
+  std::vector<BookEntry> entries = ReadEveryEntry(bookFileName);
+  std::erase_if(entries, [&](const BookEntry& e) { return e.fileName == fileName; });
+  ReplaceBook(bookFileName, entries);
   return true;
 }
 

@@ -11,8 +11,11 @@ namespace lexigrid {
 // Reads the book into state.book and state.bookCount: kFileRead, kFileNotFound or kFileCorrupted.
 std::int16_t ReadBook(GameState& state, const std::string& bookFileName);
 
-// Adds an entry, creating the book with its two header lines when missing; an entry already
-// listing fileName makes it write nothing. False only when the book is missing and cannot be created.
+// Adds an entry, creating the book with its two header lines when missing; an entry among
+// the first 100 already listing fileName makes it write nothing and give true. The book is
+// written anew beside its name and renamed over it, so a failure leaves it as it was.
+// False, the book untouched, when it cannot be created or replaced, when its header lines
+// are damaged, and when it already holds 100 entries without fileName among the first 100.
 bool AppendToBook(GameState& state, const std::string& bookFileName, const std::string& title,
                   const std::string& fileName);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "FileFolderTest.h"
@@ -130,21 +131,97 @@ struct AppendCase {
   std::string after;  // after adding ("Cats", "CATS")
 };
 
-TEST_F(PuzzleBookTest, AppendsAfterTheDataOfAnExistingBook) {
+TEST_F(PuzzleBookTest, AppendsAfterTheReadableEntriesOfAnExistingBook) {
+  const std::string far = std::string(130, 'x');
   const AppendCase kCases[] = {
+      // A book the game wrote gains exactly the entry's two lines.
+      {"good book", kHeader + Entry("Birds", "BIRDS"), kHeader + Entry("Birds", "BIRDS") + Entry("Cats", "CATS")},
+      {"header only", kHeader, kHeader + Entry("Cats", "CATS")},
       {"book ending with Ctrl-Z", kHeader + Entry("Birds", "BIRDS") + "\x1a",
        kHeader + Entry("Birds", "BIRDS") + Entry("Cats", "CATS")},
-      {"corrupted book, no duplicate test", "junk\r\n" + Entry("Cats", "CATS"),
-       "junk\r\n" + Entry("Cats", "CATS") + Entry("Cats", "CATS")},
-      {"empty book file", "", Entry("Cats", "CATS")},
       {"already listed", kHeader + Entry("Cats", "CATS"), kHeader + Entry("Cats", "CATS")},
+      // Damaged data: the new entry still starts on a line of its own and reads back whole.
+      {"no final CR LF", kHeader + "Birds\r\nBIR", kHeader + Entry("Birds", "BIR") + Entry("Cats", "CATS")},
+      {"file name without its line end", kHeader + "Birds\r\nBIRDS",
+       kHeader + Entry("Birds", "BIRDS") + Entry("Cats", "CATS")},
+      {"title without its file name", kHeader + "Birds\r\n",
+       kHeader + Entry("Birds", "") + Entry("Cats", "CATS")},
+      {"Ctrl-Z far from the end", kHeader + Entry("Birds", "BIRDS") + "\x1a" + far + "\r\n" + Entry("Cats", "CATS"),
+       kHeader + Entry("Birds", "BIRDS") + Entry("Cats", "CATS")},
+      {"CR-only line ends", kHeader + "Birds\rBIRDS\r", kHeader + Entry("Birds", "BIRDS") + Entry("Cats", "CATS")},
+      {"long fields are kept as read", kHeader + Entry(std::string(60, 'T'), "BIRDSBIRDSBIRDS"),
+       kHeader + Entry(std::string(50, 'T'), "BIRDSBIRDSB") + Entry("Cats", "CATS")},
   };
   for (const AppendCase& c : kCases) {
     WriteBytes("S.SBK", c.before);
     GameState state;
+    const int descriptors = OpenDescriptorCount();
     EXPECT_TRUE(AppendToBook(state, "S.SBK", "Cats", "CATS")) << c.label;
+    EXPECT_EQ(descriptors, OpenDescriptorCount()) << c.label << ": a file was not closed";
     EXPECT_EQ(c.after, ReadBytes("S.SBK")) << c.label;
+    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names()) << c.label << ": a file was left behind";
+    ASSERT_EQ(kFileRead, ReadBook(state, "S.SBK")) << c.label;
+    EXPECT_EQ(1, std::count(state.book.begin(), state.book.begin() + state.bookCount, BookEntry{"Cats", "CATS"}))
+        << c.label << ": the entry is offered once";
   }
+}
+
+std::string Entries(int first, int last) {
+  std::string entries;
+  for (int i = first; i <= last; ++i) entries += Entry("T" + std::to_string(i), "F" + std::to_string(i));
+  return entries;
+}
+
+struct RefusalCase {
+  const char* label;
+  std::string before;
+  std::string fileName;
+};
+
+// A save the book could not offer back is refused, and the book keeps every byte.
+TEST_F(PuzzleBookTest, AppendRefusesWhatRestoreCouldNotOffer) {
+  const RefusalCase kCases[] = {
+      {"damaged header", "junk\r\n" + Entry("Cats", "CATS"), "DOGS"},
+      {"damaged maker line", std::string(kBookFileHeader) + "\r\nCopyright\r\n", "DOGS"},
+      {"empty file", "", "DOGS"},
+      {"100 entries", kHeader + Entries(1, 100), "DOGS"},
+      {"listed only past the 100th", kHeader + Entries(1, 120), "F110"},
+  };
+  for (const RefusalCase& c : kCases) {
+    WriteBytes("S.SBK", c.before);
+    GameState state;
+    EXPECT_FALSE(AppendToBook(state, "S.SBK", "Dogs", c.fileName)) << c.label;
+    EXPECT_EQ(c.before, ReadBytes("S.SBK")) << c.label;
+    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names()) << c.label;
+  }
+}
+
+TEST_F(PuzzleBookTest, AFullBookStillSavesAPuzzleItOffers) {
+  const std::string full = kHeader + Entries(1, 100);
+  WriteBytes("S.SBK", full);
+  GameState state;
+  EXPECT_TRUE(AppendToBook(state, "S.SBK", "T100 again", "F100"));
+  EXPECT_EQ(full, ReadBytes("S.SBK"));
+  const std::string almost = kHeader + Entries(1, 99);
+  WriteBytes("S.SBK", almost);
+  EXPECT_TRUE(AppendToBook(state, "S.SBK", "Cats", "CATS"));
+  EXPECT_EQ(almost + Entry("Cats", "CATS"), ReadBytes("S.SBK"));
+}
+
+// A saved book that is a link to a file elsewhere: the link is replaced by a book of its
+// own, and the file it pointed at keeps its bytes.
+TEST_F(PuzzleBookTest, AppendReplacesALinkInsteadOfWritingThroughIt) {
+  ASSERT_EQ(0, ::mkdir("ELSEWHERE", 0755));
+  const std::string outside = kHeader + Entry("Birds", "BIRDS");
+  WriteBytes("ELSEWHERE/BOOK", outside);
+  ASSERT_EQ(0, ::symlink("ELSEWHERE/BOOK", "S.SBK"));
+  GameState state;
+  EXPECT_TRUE(AppendToBook(state, "S.SBK", "Cats", "CATS"));
+  EXPECT_EQ(outside, ReadBytes("ELSEWHERE/BOOK"));
+  struct stat info;
+  ASSERT_EQ(0, ::lstat("S.SBK", &info));
+  EXPECT_TRUE(S_ISREG(info.st_mode)) << "the link is still there";
+  EXPECT_EQ(outside + Entry("Cats", "CATS"), ReadBytes("S.SBK"));
 }
 
 TEST_F(PuzzleBookTest, AppendFailsOnlyWhenTheBookCannotBeCreated) {
@@ -229,14 +306,39 @@ TEST_F(PuzzleBookTest, EntriesPastTheHundredthAreNeitherDoubledNorLost) {
   for (int i = 1; i <= 120; ++i) entries += Entry("T" + std::to_string(i), "F" + std::to_string(i));
   WriteBytes("S.SBK", kHeader + entries);
   GameState state;
-  EXPECT_TRUE(AppendToBook(state, "S.SBK", "T110 again", "F110"));
-  EXPECT_EQ(kHeader + entries, ReadBytes("S.SBK")) << "an entry past the 100th is still a duplicate";
+  EXPECT_FALSE(AppendToBook(state, "S.SBK", "T110 again", "F110")) << "restore could not offer it";
+  EXPECT_TRUE(AppendToBook(state, "S.SBK", "T50 again", "F50"));
+  EXPECT_EQ(kHeader + entries, ReadBytes("S.SBK")) << "an entry is never doubled";
 
   EXPECT_TRUE(RemoveFromBook(state, "S.SBK", "F1"));
   std::string kept;
   for (int i = 2; i <= 120; ++i) kept += Entry("T" + std::to_string(i), "F" + std::to_string(i));
   EXPECT_EQ(kHeader + kept, ReadBytes("S.SBK"));
   EXPECT_EQ(kMaxBookEntries, state.bookCount) << "the table keeps the entries as read";
+}
+
+ssize_t HalfWrite(int fd, const void* bytes, std::size_t count) { return ::write(fd, bytes, count / 2); }
+
+// The disk filling up while a save adds its entry: the game stops with error 101 as before,
+// and the book keeps every byte, so a later save still starts on a line of its own.
+TEST_F(PuzzleBookTest, FullDiskWhileAppendingLeavesTheBookAsItWas) {
+  const struct {
+    const char* label;
+    FileWriteCall call;
+  } kCalls[] = {{"short write", &HalfWrite}, {"no space", &NoSpaceWrite}};
+  const std::string before = kHeader + Entries(1, 5);
+  for (const auto& c : kCalls) {
+    WriteBytes("S.SBK", before);
+    GameState state;
+    {
+      ScopedWriteCall full(c.call);
+      EXPECT_EQ(101, CatchFatal([&] { AppendToBook(state, "S.SBK", "Cats", "CATS"); }).errorNumber()) << c.label;
+    }
+    EXPECT_EQ(before, ReadBytes("S.SBK")) << c.label;
+    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names()) << c.label;
+    EXPECT_TRUE(AppendToBook(state, "S.SBK", "Cats", "CATS")) << c.label;
+    EXPECT_EQ(before + Entry("Cats", "CATS"), ReadBytes("S.SBK")) << c.label;
+  }
 }
 
 TEST_F(PuzzleBookTest, FullDiskAtTheFirstSaveLeavesNoSavedBook) {
