@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/BoardGeometry.h"
+#include "model/PuzzleSession.h"
 #include "model/TextToInteger.h"
 
 namespace lexigrid {
@@ -67,11 +68,7 @@ bool RecordFoundWord(GameState& state, const RingDrawer& drawRing) {
   }
   if (drawRing) drawRing(direction);
   state.unsavedProgress = true;
-  state.wordList->remove(idx);
-  state.startStore->remove(idx);
-  state.endStore->remove(idx);
-  state.directionStore->remove(idx);
-  --state.wordsLeft;
+  RemoveWord(state, idx);
   state.wordList->select(0);
   return state.wordsLeft == 0;
 }

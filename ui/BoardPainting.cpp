@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/BoardGeometry.h"
+#include "model/PuzzleSession.h"
 #include "platform/DeviceContext.h"
 #include "ui/BoardWindow.h"
 #include "ui/RingColours.h"
@@ -88,16 +89,10 @@ void BoardWindow::ClearBoard() {
   platform::DeviceContext dc = getDC();
   const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
   dc.setBackgroundMode(platform::BackgroundMode::Transparent);
-  state_.wordList->clear();
-  state_.letterStore->clear();
-  state_.startStore->clear();
-  state_.endStore->clear();
-  state_.directionStore->clear();
-  state_.foundCount = 0;
+  ClearPuzzle(state_);
   setItemText(kTitleControl, "");
   DrawBoardFrame(dc, state_.layout);
   dc.selectBrush(previous);
-  state_.puzzleActive = false;
 }
 
 void BoardWindow::DrawRing(std::int16_t direction) {

@@ -85,7 +85,6 @@ class BoardWindow : public platform::Window {
   // Command steps shared by Open and Restore (PuzzleCommands.cpp).
   bool ConfirmPuzzleLoss();                            // false: the player chose Cancel
   int RunSelectDialog(std::string_view templateName);  // the dialog's end id
-  void ReplayFoundWords();                             // found[0 .. foundCount-1] leave the stores
   // --- end of play fields ---
 };
 

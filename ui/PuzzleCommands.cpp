@@ -4,11 +4,11 @@
 // progress under. The selection dialog moves them with the player's pick, so a showing that
 // ends without a puzzle being started (Cancel, a deletion, an empty book) gives them back:
 // Save then always writes the puzzle on the board under its own names.
-#include <algorithm>
 #include <string>
 
 #include "files/ProgressFile.h"
 #include "files/PuzzleBook.h"
+#include "model/PuzzleSession.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "ui/BoardWindow.h"
@@ -113,23 +113,8 @@ void BoardWindow::Restore() {
     ShowNote("Puzzle file not found!", "ERROR", platform::kBeepQuestion);
     return;
   }
-  ReplayFoundWords();
-  state_.wordList->select(0);
+  ReplayFoundWords(state_);
   RedrawRings();
-}
-
-// Each saved index counts among the words left after the finds before it, so deleting
-// them in saved order rebuilds the stores of the moment of saving.
-void BoardWindow::ReplayFoundWords() {
-  const int count = std::min<int>(state_.foundCount, static_cast<int>(state_.found.size()));
-  for (int i = 0; i < count; ++i) {
-    const int index = state_.found[static_cast<std::size_t>(i)].listIndex;
-    state_.wordList->remove(index);
-    state_.startStore->remove(index);
-    state_.endStore->remove(index);
-    state_.directionStore->remove(index);
-    --state_.wordsLeft;
-  }
 }
 
 void BoardWindow::Fun() {

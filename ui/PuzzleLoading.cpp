@@ -4,7 +4,7 @@
 #include "files/PuzzleBook.h"
 #include "files/PuzzleFile.h"
 #include "files/ReadResult.h"
-#include "model/BoardGeometry.h"
+#include "model/PuzzleSession.h"
 #include "platform/Messages.h"
 #include "ui/BoardWindow.h"
 
@@ -12,7 +12,6 @@ namespace lexigrid {
 namespace {
 
 constexpr int kClockControl = 400;
-constexpr int kLetterCount = kGridColumns * kGridRows;
 
 }  // namespace
 
@@ -47,25 +46,7 @@ void BoardWindow::StartPuzzle() {
     default:
       break;
   }
-  state_.wordsLeft = state_.puzzleWordCount;
-  // One entry per cell, row by row; a letter line that stops short leaves blank cells.
-  for (int p = 0; p < kLetterCount; ++p) {
-    const std::size_t at = static_cast<std::size_t>(p);
-    const char letter = at < state_.gridLine.size() ? state_.gridLine[at] : ' ';
-    state_.letterStore->append(std::string(1, letter));
-  }
-  for (int k = 0; k < state_.wordsLeft; ++k) {
-    const PuzzleWord& word = state_.puzzleWords[static_cast<std::size_t>(k)];
-    state_.wordList->append(word.text);
-    state_.startStore->append(word.start);
-    state_.endStore->append(word.end);
-    state_.directionStore->append(word.direction);
-  }
-  state_.puzzleActive = true;
-  state_.loadOk = true;
-  state_.unsavedProgress = false;
-  state_.foundCount = 0;
-  state_.clockRunning = true;
+  StartLoadedPuzzle(state_);
   StartClock();
 }
 

@@ -1,4 +1,4 @@
-// WordMatchingTest.cpp: matching a drag's two cells, recording finds, and replaying them.
+// WordMatchingTest.cpp: matching a drag's two cells and recording finds.
 #include "model/WordMatching.h"
 
 #include <cstdint>
@@ -249,35 +249,6 @@ TEST(RecordFoundWord, ListIndexCountsAmongTheRemainingWords) {
   EXPECT_EQ(3, state.found[1].listIndex);
   EXPECT_EQ(2, state.found[2].listIndex);
   EXPECT_EQ((std::vector<std::string>{"W1", "W2"}), Texts(state));
-}
-
-TEST(RecordFoundWord, ReplayingTheFindsRebuildsTheStores) {
-  const std::vector<WordRow> words = {
-      {"W1", "1", "5", "3"}, {"W2", "16", "20", "3"}, {"W3", "31", "35", "3"}, {"W4", "46", "50", "3"}};
-  GameState played;
-  FillWords(played, words);
-  ASSERT_TRUE(Drag(played, 330, 334));  // W3
-  ASSERT_TRUE(Drag(played, 304, 300));  // W1
-  ASSERT_TRUE(Drag(played, 345, 349));  // W4
-  ASSERT_EQ(3, played.foundCount);
-  EXPECT_EQ(2, played.found[0].listIndex);
-  EXPECT_EQ(0, played.found[1].listIndex);
-  EXPECT_EQ(1, played.found[2].listIndex);
-
-  // The restore: fresh stores, then each record's deletion in order.
-  GameState restored;
-  FillWords(restored, words);
-  for (int i = 0; i < played.foundCount; ++i) {
-    const int index = played.found[static_cast<std::size_t>(i)].listIndex;
-    restored.wordList->remove(index);
-    restored.startStore->remove(index);
-    restored.endStore->remove(index);
-    restored.directionStore->remove(index);
-  }
-  EXPECT_EQ((std::vector<std::string>{"W2"}), Texts(restored));
-  EXPECT_EQ(Entries(*played.startStore), Entries(*restored.startStore));
-  EXPECT_EQ(Entries(*played.endStore), Entries(*restored.endStore));
-  EXPECT_EQ(Entries(*played.directionStore), Entries(*restored.directionStore));
 }
 
 // A hundred words, word k (0..99) stored from cell number k + 1 to k + 126 (column + 8).
