@@ -23,8 +23,11 @@ void RemoveWord(GameState& state, int index);
 
 // Replays found[0 .. foundCount - 1], as a progress file left them, on the stores of a freshly
 // started puzzle: each record's row leaves the stores, in saved order, then entry 0 of
-// wordList is selected. Each saved index counts among the words left after the finds before
-// it, so this rebuilds the stores of the moment of saving.
-void ReplayFoundWords(GameState& state);
+// wordList is selected. Every record is checked before anything is removed: its listIndex
+// must name a row still left at that point of the replay, and its cells and direction must be
+// those that finding that row records (both cells on the board). On any mismatch nothing is
+// removed, foundCount and elapsedSeconds become 0, and the result is false: the puzzle stays
+// as started, to be played from its beginning.
+bool ReplayFoundWords(GameState& state);
 
 }  // namespace lexigrid

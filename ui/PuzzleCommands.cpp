@@ -113,7 +113,12 @@ void BoardWindow::Restore() {
     ShowNote("Puzzle file not found!", "ERROR", platform::kBeepQuestion);
     return;
   }
-  ReplayFoundWords(state_);
+  // A record that names a row the puzzle no longer has, or other cells than that row's, means
+  // the progress file does not belong to this puzzle as it stands: nothing of it is replayed.
+  if (!ReplayFoundWords(state_)) {
+    ShowNote("Puzzle file has been corrupted!", "ERROR", platform::kBeepQuestion);
+    return;
+  }
   RedrawRings();
 }
 

@@ -92,6 +92,50 @@ TEST_F(PlayTest, RestoreWithoutItsProgressFileKeepsThePuzzleFromTheStart) {
   EXPECT_TRUE(window->timerRunning(1));
 }
 
+struct WrongProgress {
+  const char* name;
+  std::string bytes;
+};
+
+// Pets holds CATS (cells 300 to 345, direction 1), DOGS (377 to 380, 3) and ANT (396 to 428, 2).
+TEST_F(PlayTest, RestoreOfProgressNamingTheWrongRowsKeepsThePuzzleFromTheStart) {
+  const WrongProgress kCases[] = {
+      {"a count and a cut index", "1234\r\n1"},
+      {"an empty line after the last record", "95\r\n0\r\n300\r\n345\r\n1\r\n\r\n"},
+      {"cut inside the last record", "95\r\n0\r\n300\r\n345\r\n1\r\n0\r\n377\r\n38"},
+      {"an index past the list", "95\r\n3\r\n300\r\n345\r\n1\r\n"},
+      {"another row's cells", "95\r\n1\r\n300\r\n345\r\n1\r\n"},
+      {"a row found twice", "95\r\n0\r\n300\r\n345\r\n1\r\n0\r\n300\r\n345\r\n1\r\n"},
+  };
+  for (const WrongProgress& c : kCases) {
+    SCOPED_TRACE(c.name);
+    OpenFreshWindow();
+    WriteTwoPuzzleBook();
+    OpenPuzzle(1);
+    const std::vector<platform::Colour> fresh = Pixels(BoardFrame());
+    WriteFile("LEXIGRID.SBK", BookFileText("Pets\r\nSECOND\r\n"));
+    WriteFile("SECOND.SPZ", c.bytes);
+    Answer(PickRowThenEnd(0, platform::kIdOk));
+    Answer(EndWith(platform::kIdOk));
+    ClearLog();
+    Command(303);
+    EXPECT_EQ(std::vector<std::string>({"dialog Select a Puzzle", "beep 32",
+                                        "dialog ERROR: Puzzle file has been corrupted!"}),
+              Log());
+    EXPECT_TRUE(state->puzzleActive);
+    EXPECT_FALSE(state->unsavedProgress);
+    EXPECT_EQ(0, state->foundCount);
+    EXPECT_EQ(3, state->wordsLeft);
+    EXPECT_EQ(0, state->wordList->selectedIndex());
+    EXPECT_EQ(std::vector<std::string>({"CATS", "DOGS", "ANT"}), Entries(*state->wordList));
+    // From zero (a tick may have come while the note was open), not from the file's count.
+    EXPECT_LE(state->elapsedSeconds, 1);
+    EXPECT_TRUE(window->timerRunning(1));
+    EXPECT_TRUE(fresh == Pixels(BoardFrame())) << "a ring was drawn";
+    EXPECT_EQ(c.bytes, ReadFile("SECOND.SPZ"));
+  }
+}
+
 struct SaveFailure {
   const char* name;
   const char* readOnlyFile;
