@@ -17,13 +17,8 @@ std::string FormatFatalMessage(int errorNumber, std::uint16_t segment, std::uint
 }  // namespace
 
 FatalFileError::FatalFileError(int errorNumber, std::uint16_t segment, std::uint16_t offset)
-    : std::runtime_error(FormatFatalMessage(errorNumber, segment, offset)),
-      errorNumber_(errorNumber),
+    : FatalError(errorNumber, FormatFatalMessage(errorNumber, segment, offset)),
       segment_(segment),
       offset_(offset) {}
-
-std::string FatalFileError::message() const {
-  return FormatFatalMessage(errorNumber_, segment_, offset_);
-}
 
 }  // namespace lexigrid

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "model/FatalError.h"
 
 namespace lexigrid {
 
@@ -12,17 +13,14 @@ namespace lexigrid {
 // 106: an integer token that is not a number; 101: the disk took fewer bytes than written;
 // otherwise the file system's own number (2 not found, 3 no path, 4 no handle, 5 denied).
 // segment() and offset() name the failing call site and are stable for each site.
-class FatalFileError : public std::runtime_error {
+class FatalFileError : public FatalError {
  public:
   FatalFileError(int errorNumber, std::uint16_t segment, std::uint16_t offset);
-  int errorNumber() const { return errorNumber_; }
   std::uint16_t segment() const { return segment_; }
   std::uint16_t offset() const { return offset_; }
-  // "Runtime error 101 at 0001:02A4."
-  std::string message() const;
+  // message() is "Runtime error 101 at 0001:02A4."
 
  private:
-  int errorNumber_;
   std::uint16_t segment_;
   std::uint16_t offset_;
 };

@@ -70,7 +70,7 @@ struct GameState {
   Line16 nextLine;   // from: the anchor (the press point); to: the pointer at the latest move
   Line16 shownLine;  // the line now on the screen; both points the press point before any move
   std::int16_t foundCount = 0;
-  RgbColour ringColour = MakeRgb(0, 255, 255);
+  Colour ringColour = Rgb(0, 255, 255);
   std::int16_t ringColourIndex = 1;  // 1..8, the entry of ringColour in the ring colour cycle
   bool selectionValid = false;
   BookKind bookKind = BookKind::None;

@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/ApplicationImpl.h"
-#include "platform/ClientArea.h"
-#include "platform/FatalBox.h"
-#include "platform/GuardedCall.h"
-#include "platform/OwnerDrawButton.h"
+#include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/ClientArea.h"
+#include "platform/internal/FatalBox.h"
+#include "platform/internal/GuardedCall.h"
+#include "platform/internal/OwnerDrawButton.h"
 #include "platform/Window.h"
-#include "platform/WindowImpl.h"
+#include "platform/internal/WindowImpl.h"
 
 namespace platform {
 

@@ -62,7 +62,7 @@ class Application {
   void messageBeep(unsigned type);
 
   // The fatal stop: a system-modal box with a stop icon, the caption "Error" and text, then
-  // the process ends with exitCode. Raised FatalFileErrors end up here from the message dispatch.
+  // the process ends with exitCode. Raised FatalErrors end up here from the message dispatch.
   [[noreturn]] void fatalStop(int exitCode, std::string_view text);
 
   // Test seams. A modal hook runs once each dialog is shown (after its set-up), inside its
@@ -76,9 +76,11 @@ class Application {
   void setFatalHook(std::function<void(int exitCode, std::string_view text)> hook);
 
   struct Impl;
-  Impl& impl();
 
  private:
+  friend class Window;  // the application and its windows keep each other's books
+  Impl& impl();
+
   std::unique_ptr<Impl> impl_;
 };
 

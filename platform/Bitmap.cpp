@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-#include "platform/PixelColour.h"
+#include "platform/internal/PixelColour.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // ClientArea.cpp: the top-level widget of a window: its client area's picture, mouse, keys and close box.
-#include "platform/ClientArea.h"
+#include "platform/internal/ClientArea.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/WindowImpl.h"
+#include "platform/internal/WindowImpl.h"
 
 namespace platform {
 

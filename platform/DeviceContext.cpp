@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
-#include "platform/PixelColour.h"
+#include "platform/internal/PixelColour.h"
 #include "platform/PixelLines.h"
-#include "platform/SystemFont.h"
+#include "platform/internal/SystemFont.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // FatalBox.cpp: the box of the fatal stop.
-#include "platform/FatalBox.h"
+#include "platform/internal/FatalBox.h"
 
 #include <QMessageBox>
 #include <QString>
 
-#include "platform/PlatformText.h"
+#include "platform/internal/PlatformText.h"
 
 namespace platform {
 

@@ -1,35 +1,23 @@
-// Geometry.h: the platform's points, rectangles and colours (plain values, no Qt).
+// Geometry.h: the platform's points, rectangles and colours: the model's pixel family in int.
 #pragma once
 
-#include <cstdint>
+#include "model/PixelTypes.h"
 
 namespace platform {
 
-struct Point {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
+using Point = lexigrid::BasicPoint<int>;
 // Pixels left..right-1 across and top..bottom-1 down: right and bottom are one past the edge.
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
+using Rect = lexigrid::BasicRect<int>;
 
 // Red in the lowest byte, then green, then blue; top byte 0.
-using Colour = std::uint32_t;
-constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  return static_cast<Colour>(red) | (static_cast<Colour>(green) << 8) |
-         (static_cast<Colour>(blue) << 16);
-}
-constexpr std::uint8_t RedOf(Colour c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t GreenOf(Colour c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t BlueOf(Colour c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+using lexigrid::BlueOf;
+using lexigrid::Colour;
+using lexigrid::GreenOf;
+using lexigrid::RedOf;
+using lexigrid::Rgb;
+
+// A point or rectangle of the model's 16-bit pixels in the platform's int.
+constexpr Point ToPoint(const lexigrid::Point16& p) { return Point{p.x, p.y}; }
+constexpr Rect ToRect(const lexigrid::Rect16& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace platform

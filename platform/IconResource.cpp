@@ -1,10 +1,10 @@
 // IconResource.cpp: icons of the program's resources, found by name without regard to case.
-#include "platform/IconResource.h"
+#include "platform/internal/IconResource.h"
 
 #include <QDir>
 #include <QString>
 
-#include "platform/PlatformText.h"
+#include "platform/internal/PlatformText.h"
 
 namespace platform {
 

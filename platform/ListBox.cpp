@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/PlatformText.h"
+#include "platform/internal/PlatformText.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // OwnerDrawButton.cpp: a push button whose face is a picture drawn only by its parent's handler.
-#include "platform/OwnerDrawButton.h"
+#include "platform/internal/OwnerDrawButton.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/Messages.h"
-#include "platform/PixelColour.h"
+#include "platform/internal/PixelColour.h"
 #include "platform/Window.h"
 
 namespace platform {

@@ -1,9 +1,9 @@
 // StaticFrame.cpp: the static frame control: a one-pixel rectangle, black or white, and its border.
-#include "platform/StaticFrame.h"
+#include "platform/internal/StaticFrame.h"
 
 #include <QPainter>
 
-#include "platform/PixelColour.h"
+#include "platform/internal/PixelColour.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SystemFont.cpp: the platform's one font.
-#include "platform/SystemFont.h"
+#include "platform/internal/SystemFont.h"
 
 namespace platform {
 

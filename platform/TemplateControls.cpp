@@ -1,5 +1,5 @@
 // TemplateControls.cpp: the controls of a dialog template as Qt widgets.
-#include "platform/TemplateControls.h"
+#include "platform/internal/TemplateControls.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -8,13 +8,13 @@
 #include <QString>
 
 #include "platform/Application.h"
-#include "platform/ClientArea.h"
-#include "platform/IconResource.h"
+#include "platform/internal/ClientArea.h"
+#include "platform/internal/IconResource.h"
 #include "platform/Messages.h"
-#include "platform/PixelColour.h"
-#include "platform/PlatformText.h"
-#include "platform/StaticFrame.h"
-#include "platform/WindowImpl.h"
+#include "platform/internal/PixelColour.h"
+#include "platform/internal/PlatformText.h"
+#include "platform/internal/StaticFrame.h"
+#include "platform/internal/WindowImpl.h"
 
 namespace platform {
 

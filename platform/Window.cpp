@@ -18,17 +18,17 @@
 #include <utility>
 
 #include "platform/Application.h"
-#include "platform/ApplicationImpl.h"
-#include "platform/ClientArea.h"
+#include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/ClientArea.h"
 #include "platform/DeviceContext.h"
-#include "platform/GuardedCall.h"
-#include "platform/IconResource.h"
-#include "platform/OwnerDrawButton.h"
-#include "platform/PixelColour.h"
-#include "platform/PlatformText.h"
-#include "platform/SystemFont.h"
-#include "platform/TemplateControls.h"
-#include "platform/WindowImpl.h"
+#include "platform/internal/GuardedCall.h"
+#include "platform/internal/IconResource.h"
+#include "platform/internal/OwnerDrawButton.h"
+#include "platform/internal/PixelColour.h"
+#include "platform/internal/PlatformText.h"
+#include "platform/internal/SystemFont.h"
+#include "platform/internal/TemplateControls.h"
+#include "platform/internal/WindowImpl.h"
 
 namespace platform {
 

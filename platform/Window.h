@@ -33,7 +33,7 @@ inline constexpr Colour kWindowColour = Rgb(255, 255, 255);
 // Keys the window takes before its controls: Escape (command 2, as above) and Enter, which
 // clicks the focused push button, else the default button, else, in a modal run only, sends
 // command 1. Every handler, set-up and close query runs inside the platform's one catch of
-// lexigrid::FatalFileError, which ends in Application::fatalStop.
+// lexigrid::FatalError (the file error derives from it), which ends in Application::fatalStop.
 //
 // Texts (captions, control texts, titles) are the game's own bytes, shown as UTF-8 when valid
 // and else as Latin-1, and read back unchanged. A window must not outlive its Application.
@@ -135,9 +135,11 @@ class Window {
   QWidget* widget() const;  // for the platform and for tests driving real input
 
   struct Impl;
-  Impl& impl();
 
  private:
+  friend class Application;  // the application and its windows keep each other's books
+  Impl& impl();
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -97,7 +97,7 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   state_.startNewLine = true;
   state_.nextLine.from = Point16{};
   state_.shownLine = Line16{};
-  state_.ringColour = MakeRgb(0, 255, 255);
+  state_.ringColour = Rgb(0, 255, 255);
   state_.ringColourIndex = 1;
 
   for (std::size_t i = 0; i < barButtons.size(); ++i) {

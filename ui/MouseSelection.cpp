@@ -19,8 +19,8 @@ namespace {
 
 // A two-point polyline: the pixels from the first point up to, not including, the second.
 void DrawLine(platform::DeviceContext& dc, const Line16& line) {
-  const std::array<platform::Point, 2> points = {platform::Point{line.from.x, line.from.y},
-                                                 platform::Point{line.to.x, line.to.y}};
+  const std::array<platform::Point, 2> points = {platform::ToPoint(line.from),
+                                                 platform::ToPoint(line.to)};
   dc.polyline(points);
 }
 

@@ -8,7 +8,7 @@ std::int16_t NextRingColourIndex(std::int16_t index) {
   return static_cast<std::int16_t>(index + 1);
 }
 
-RgbColour RingColourAt(std::int16_t index) {
+Colour RingColourAt(std::int16_t index) {
   if (index < 1 || index > kRingColourCount) return kRingColourCycle[0];
   return kRingColourCycle[static_cast<std::size_t>(index - 1)];
 }

@@ -11,15 +11,15 @@ namespace lexigrid {
 inline constexpr int kRingColourCount = 8;
 
 // Entry 1 (cyan) is the colour at start; entry 8 is the board's own grey.
-inline constexpr std::array<RgbColour, kRingColourCount> kRingColourCycle = {
-    MakeRgb(0, 255, 255),    // 1 cyan
-    MakeRgb(255, 255, 255),  // 2 white
-    MakeRgb(0, 0, 0),        // 3 black
-    MakeRgb(255, 0, 0),      // 4 red
-    MakeRgb(0, 255, 0),      // 5 green
-    MakeRgb(0, 0, 255),      // 6 blue
-    MakeRgb(255, 255, 0),    // 7 yellow
-    MakeRgb(128, 128, 128),  // 8 grey
+inline constexpr std::array<Colour, kRingColourCount> kRingColourCycle = {
+    Rgb(0, 255, 255),    // 1 cyan
+    Rgb(255, 255, 255),  // 2 white
+    Rgb(0, 0, 0),        // 3 black
+    Rgb(255, 0, 0),      // 4 red
+    Rgb(0, 255, 0),      // 5 green
+    Rgb(0, 0, 255),      // 6 blue
+    Rgb(255, 255, 0),    // 7 yellow
+    Rgb(128, 128, 128),  // 8 grey
 };
 
 // The entry after index in the cycle: 1..7 give index + 1, 8 (and anything outside 1..8,
@@ -27,6 +27,6 @@ inline constexpr std::array<RgbColour, kRingColourCount> kRingColourCycle = {
 std::int16_t NextRingColourIndex(std::int16_t index);
 
 // The colour of entry index, 1..8; anything outside that range gives entry 1.
-RgbColour RingColourAt(std::int16_t index);
+Colour RingColourAt(std::int16_t index);
 
 }  // namespace lexigrid

@@ -34,6 +34,16 @@ TEST(FatalFileErrorTest, MessageNamesNumberAndPlaceInUpperCaseHex) {
   }
 }
 
+// The platform's one catch sees the file error as its fatal error, number and text intact.
+TEST(FatalFileErrorTest, IsCaughtAsTheFatalErrorWithItsNumberAndText) {
+  try {
+    throw FatalFileError(101, 0x0001, 0x02A4);
+  } catch (const FatalError& e) {
+    EXPECT_EQ(101, e.errorNumber());
+    EXPECT_EQ("Runtime error 101 at 0001:02A4.", e.message());
+  }
+}
+
 struct ErrnoCase {
   int errnoValue;
   int errorNumber;

@@ -20,7 +20,7 @@ TEST(GameState, StartsWithNoPuzzle) {
   EXPECT_EQ(0, state.wordsLeft);
   EXPECT_EQ(0, state.foundCount);
   EXPECT_EQ(BoardLayout{}, state.layout);
-  EXPECT_EQ(MakeRgb(0, 255, 255), state.ringColour);
+  EXPECT_EQ(Rgb(0, 255, 255), state.ringColour);
   EXPECT_EQ(1, state.ringColourIndex);
   EXPECT_EQ(BookKind::None, state.bookKind);
   for (const TextStore* store : {state.wordList.get(), state.letterStore.get(), state.startStore.get(),

@@ -1,4 +1,4 @@
-// FatalStopTest.cpp: a FatalFileError raised anywhere in the game's handlers ends in the fatal
+// FatalStopTest.cpp: a FatalError raised anywhere in the game's handlers ends in the fatal
 // stop, caught where the platform runs them; the stop's box, and the exit with the error number.
 #include <QMessageBox>
 #include <QTimer>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "PlatformFixture.h"
-#include "files/FatalFileError.h"
+#include "model/FatalError.h"
 #include "platform/Messages.h"
 
 namespace platform_test {
@@ -47,7 +47,7 @@ TEST_F(FatalStopTest, AFileErrorInAnyHandlerOrHookReachesTheStop) {
     std::function<void(TestWindow&)> arrange;
     std::function<void(TestWindow&)> trigger;
   };
-  const auto raise101 = [] { throw lexigrid::FatalFileError(101, 0x0001, 0x02A4); };
+  const auto raise101 = [] { throw lexigrid::FatalError(101, "Runtime error 101 at 0001:02A4."); };
   const Case cases[] = {
       {"command handler", [&](TestWindow& w) { ASSERT_TRUE(w.create()); w.onCommand(302, [&](int) { raise101(); }); },
        [](TestWindow& w) {
@@ -87,7 +87,7 @@ TEST_F(FatalStopTest, AFileErrorDuringAClickEndsTheProgramWithItsNumber) {
       {
         stopByExiting();
         TestWindow window(app, "MAIN");
-        window.onCommand(302, [](int) { throw lexigrid::FatalFileError(5, 0x0002, 0x0010); });
+        window.onCommand(302, [](int) { throw lexigrid::FatalError(5, "Runtime error 5 at 0002:0010."); });
         showAndActivate(window);
         QTest::mouseClick(window.itemWidget(302), Qt::LeftButton);
         std::fprintf(stderr, "the click came back\n");
@@ -102,7 +102,7 @@ TEST_F(FatalStopTest, AFileErrorInATimerOfTheRunningLoopEndsTheProgram) {
         stopByExiting();
         TestWindow window(app, "MAIN");
         window.setup = [](TestWindow& w) {
-          w.onMessage(Msg::Timer, [](const Message&) { throw lexigrid::FatalFileError(106, 1, 0x33); });
+          w.onMessage(Msg::Timer, [](const Message&) { throw lexigrid::FatalError(106, "Runtime error 106 at 0001:0033."); });
           w.setTimer(1, 1);
         };
         app.run(window);

@@ -87,6 +87,6 @@ std::string Rows(const platform::DeviceContext& dc) {
 
 }  // namespace drawtest
 
-std::ostream& platform::operator<<(std::ostream& os, const Rect& r) {
+std::ostream& lexigrid::operator<<(std::ostream& os, const BasicRect<int>& r) {
   return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }

@@ -27,7 +27,7 @@ std::string Rows(const platform::DeviceContext& dc);
 
 }  // namespace drawtest
 
-namespace platform {
+namespace lexigrid {
 // Rectangles in failure messages, as (left, top, right, bottom).
-std::ostream& operator<<(std::ostream& os, const Rect& r);
-}  // namespace platform
+std::ostream& operator<<(std::ostream& os, const BasicRect<int>& r);
+}  // namespace lexigrid

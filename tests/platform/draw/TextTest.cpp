@@ -9,7 +9,7 @@
 
 #include "TestPicture.h"
 #include "platform/DeviceContext.h"
-#include "platform/SystemFont.h"
+#include "platform/internal/SystemFont.h"
 
 namespace {
 

@@ -90,7 +90,7 @@ TEST_F(StartupTest, ConstructionSetsTheStartingStateWhateverItHeld) {
   state.startNewLine = false;
   state.nextLine.from = Point16{5, 6};
   state.shownLine = Line16{{1, 2}, {3, 4}};
-  state.ringColour = MakeRgb(1, 2, 3);
+  state.ringColour = Rgb(1, 2, 3);
   state.ringColourIndex = 7;
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   EXPECT_FALSE(state.clockRunning);
@@ -100,7 +100,7 @@ TEST_F(StartupTest, ConstructionSetsTheStartingStateWhateverItHeld) {
   EXPECT_TRUE(state.startNewLine);
   EXPECT_EQ(state.nextLine.from, Point16{});
   EXPECT_EQ(state.shownLine, Line16{});
-  EXPECT_EQ(state.ringColour, MakeRgb(0, 255, 255));
+  EXPECT_EQ(state.ringColour, Rgb(0, 255, 255));
   EXPECT_EQ(state.ringColourIndex, 1);
   EXPECT_EQ(state.layout, LayoutForScreenWidth(1024));
 }
