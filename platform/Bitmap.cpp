@@ -1,11 +1,11 @@
 // Bitmap.cpp: pictures from the program's resources, and blank pictures to draw into.
 #include "platform/Bitmap.h"
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 
 #include "platform/internal/PixelColour.h"
+#include "platform/internal/ResourceLookup.h"
 
 namespace platform {
 
@@ -15,20 +15,13 @@ Bitmap::Bitmap(Bitmap&&) noexcept = default;
 Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap Bitmap::load(std::string_view name) {
-  const QString wanted =
-      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".bmp");
-  // Resource names are matched without regard to case, as the resource table's capitals
-  // and the game's mixed-case names must meet.
-  const QDir dir(QStringLiteral(":/bitmaps"));
-  for (const QString& entry : dir.entryList(QDir::Files)) {
-    if (entry.compare(wanted, Qt::CaseInsensitive) != 0) continue;
-    QImage image(dir.filePath(entry), "BMP");
-    if (image.isNull()) return Bitmap();
-    Bitmap bitmap;
-    bitmap.image_ = std::make_unique<QImage>(image.convertToFormat(QImage::Format_RGB32));
-    return bitmap;
-  }
-  return Bitmap();
+  const QString path = FindResource(QStringLiteral(":/bitmaps"), name, QStringLiteral(".bmp"));
+  if (path.isEmpty()) return Bitmap();
+  const QImage image(path, "BMP");
+  if (image.isNull()) return Bitmap();
+  Bitmap bitmap;
+  bitmap.image_ = std::make_unique<QImage>(image.convertToFormat(QImage::Format_RGB32));
+  return bitmap;
 }
 
 Bitmap Bitmap::blank(int width, int height, Colour fill) {
