@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/internal/ClientArea.h"
 #include "platform/internal/IconResource.h"
+#include "platform/internal/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/internal/PixelColour.h"
 #include "platform/internal/PlatformText.h"
@@ -41,7 +42,7 @@ void BlackBorder(QFrame& frame) {
 }
 
 QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
-  auto* list = new QListWidget(&client);
+  auto* list = new ListControl(&client);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setSortingEnabled(false);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,7 @@
 // ListBoxTest.cpp: list boxes: entries, selection through the handle without notification,
 // the player's clicks and arrow keys with it, and the selected text cut to a length.
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "PlatformFixture.h"
 #include "platform/ListBox.h"
@@ -136,6 +137,47 @@ TEST_F(ListBoxTest, ThePlayersClicksAndArrowKeysNotifyTheWindow) {
   QTest::keyClick(window.itemWidget(202), Qt::Key_Up);
   EXPECT_EQ(1, list.selectedIndex());
   EXPECT_EQ(3u, notifications.size());
+}
+
+// Only the left button chooses a row: the others neither select nor notify, pressed and
+// released, double-clicked or dragged across the rows.
+TEST_F(ListBoxTest, OnlyTheLeftButtonSelectsARow) {
+  platform::ListBox list = fill(202, {"PEAR", "APPLE", "FIG"});
+  showAndActivate(window);
+  auto* widget = static_cast<QListWidget*>(window.itemWidget(202));
+  QWidget* rows = widget->viewport();
+  const QPoint apple = widget->visualItemRect(widget->item(1)).center();
+  const QPoint fig = widget->visualItemRect(widget->item(2)).center();
+  struct Case {
+    const char* name;
+    std::function<void()> click;
+  };
+  const Case cases[] = {
+      {"right click", [&] { QTest::mouseClick(rows, Qt::RightButton, {}, apple); }},
+      {"middle click", [&] { QTest::mouseClick(rows, Qt::MiddleButton, {}, apple); }},
+      {"right double click", [&] { QTest::mouseDClick(rows, Qt::RightButton, {}, apple); }},
+      {"right drag", [&] {
+         QTest::mousePress(rows, Qt::RightButton, {}, apple);
+         QMouseEvent move(QEvent::MouseMove, QPointF(fig), rows->mapToGlobal(QPointF(fig)),
+                          Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(rows, &move);
+         QTest::mouseRelease(rows, Qt::RightButton, {}, fig);
+       }},
+  };
+  for (const Case& c : cases) {
+    list.select(-1);
+    c.click();
+    EXPECT_EQ(-1, list.selectedIndex()) << c.name;
+    EXPECT_TRUE(notifications.empty()) << c.name;
+    // A selection already made stays where it is.
+    list.select(0);
+    c.click();
+    EXPECT_EQ(0, list.selectedIndex()) << c.name;
+    EXPECT_TRUE(notifications.empty()) << c.name;
+  }
+  clickRow(202, 1);
+  EXPECT_EQ(1, list.selectedIndex());
+  EXPECT_EQ(1u, notifications.size());
 }
 
 TEST_F(ListBoxTest, AListWithoutNotifyTellsNobody) {

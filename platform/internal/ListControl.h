@@ -1,0 +1,21 @@
+// ListControl.h: the list widget behind every list box: rows are chosen with the left button.
+#pragma once
+
+#include <QListWidget>
+
+namespace platform {
+
+// A list box selects a row with the left button and the keyboard only: presses, releases,
+// double clicks and drags of the right or middle button reach no row and change nothing.
+class ListControl : public QListWidget {
+ public:
+  explicit ListControl(QWidget* parent) : QListWidget(parent) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform
