@@ -1,0 +1,38 @@
+// BookFile.cpp: reading a whole book file for the book targets' checks.
+#include "BookFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "files/MakerLine.h"
+#include "files/TextLineFile.h"
+
+namespace lexigrid::fuzz {
+
+std::optional<std::vector<BookEntry>> EveryBookEntry(const std::string& name) {
+  TextLineFile file;
+  file.openForReading(name);
+  if (file.readTextLine(50) != kBookFileHeader || file.readTextLine(50) != kMakerLine) {
+    file.close();
+    return std::nullopt;
+  }
+  std::vector<BookEntry> entries;
+  while (!file.atEnd()) {
+    BookEntry entry;
+    entry.title = file.readTextLine(50);
+    entry.fileName = file.readTextLine(11);
+    entries.push_back(std::move(entry));
+  }
+  file.close();
+  return entries;
+}
+
+std::optional<std::string> FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace lexigrid::fuzz
