@@ -2,6 +2,8 @@
 # apt-get as root, else through sudo; without either it prints the apt-get line and stops.
 lexigrid_packages="build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev \
 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+# scripts/fuzz also needs clang and its libFuzzer runtime.
+lexigrid_fuzz_packages="clang libclang-rt-14-dev"
 
 lexigrid_install_deps() {
   local missing=() p
