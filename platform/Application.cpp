@@ -79,6 +79,10 @@ Application::~Application() {
 
 const std::string& Application::name() const { return impl_->name; }
 
+void Application::setDesktopFileName(std::string_view entry) {
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+}
+
 Application::Impl& Application::impl() { return *impl_; }
 
 void Application::registerTemplates(std::span<const DialogTemplate> templates) {

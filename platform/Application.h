@@ -24,6 +24,10 @@ class Application {
 
   const std::string& name() const;
 
+  // The desktop entry that describes the program (its file name without ".desktop"), so
+  // that desktops match the program's windows to its menu entry and icon.
+  void setDesktopFileName(std::string_view entry);
+
   // Templates the windows and dialogs are built from; looked up without regard to case. A
   // template registered again under the same name replaces the earlier one. The texts and
   // controls a template refers to must outlive the application (static data).

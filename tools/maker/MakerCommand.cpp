@@ -326,7 +326,7 @@ std::string MakerUsage() {
          "      be read.\n"
          "  lexigrid-maker show FILE.PZ|FILE.BK|FILE.SBK|FILE.SPZ...\n"
          "      What the game reads from the file: the result and every field.\n"
-         "  lexigrid-maker --help\n"
+         "  lexigrid-maker --help | -h | --version\n"
          "Exit status 2 on a usage error.\n";
 }
 
