@@ -17,6 +17,7 @@
 
 #include "model/BoardGeometry.h"
 #include "model/GameState.h"
+#include "model/PuzzleSession.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "resources/GameTemplates.h"
@@ -36,7 +37,7 @@ Board* gBoard = nullptr;
 // An active puzzle: 225 letters and 40 found words, in all four directions.
 void FillBoard(Board& board) {
   lexigrid::GameState& s = board.state;
-  board.window->ClearBoard();
+  lexigrid::ClearPuzzle(s);
   for (int k = 0; k < lexigrid::kGridColumns * lexigrid::kGridRows; ++k) {
     s.letterStore->append(std::string(1, static_cast<char>('A' + k % 26)));
   }

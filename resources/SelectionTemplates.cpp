@@ -1,6 +1,7 @@
 // SelectionTemplates.cpp: the two puzzle selection dialogs.
 #include <array>
 
+#include "resources/ControlIds.h"
 #include "resources/DialogStyles.h"
 #include "resources/GameTemplates.h"
 
@@ -23,19 +24,19 @@ constexpr std::uint32_t kFileNameListStyle = style::kNotify;
 constexpr std::uint32_t kButton = kDialogButtonStyle;
 
 constexpr std::array kSelectControls = {
-    ControlTemplate{ControlKind::ListBox, 202, "", 9, 8, 224, 134, kTitleListStyle},
-    ControlTemplate{ControlKind::ListBox, 203, "", 18, 148, 16, 17, kFileNameListStyle},
-    ControlTemplate{ControlKind::PushButton, 1, "Ok", 71, 151, 40, 14, kButton},
-    ControlTemplate{ControlKind::PushButton, 2, "Cancel", 131, 151, 40, 14, kButton},
+    ControlTemplate{ControlKind::ListBox, ids::kTitleList, "", 9, 8, 224, 134, kTitleListStyle},
+    ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17, kFileNameListStyle},
+    ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 71, 151, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 131, 151, 40, 14, kButton},
 };
 
 // As above, with a Delete button between Ok and Cancel.
 constexpr std::array kSelectRestoreControls = {
-    ControlTemplate{ControlKind::ListBox, 202, "", 9, 8, 224, 134, kTitleListStyle},
-    ControlTemplate{ControlKind::ListBox, 203, "", 18, 148, 16, 17, kFileNameListStyle},
-    ControlTemplate{ControlKind::PushButton, 1, "Ok", 51, 148, 40, 14, kButton},
-    ControlTemplate{ControlKind::PushButton, 2, "Cancel", 151, 148, 40, 14, kButton},
-    ControlTemplate{ControlKind::PushButton, 8, "Delete", 101, 148, 40, 14, kButton},
+    ControlTemplate{ControlKind::ListBox, ids::kTitleList, "", 9, 8, 224, 134, kTitleListStyle},
+    ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17, kFileNameListStyle},
+    ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 51, 148, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 151, 148, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kDelete, "Delete", 101, 148, 40, 14, kButton},
 };
 
 constexpr std::array kSelectionTemplates = {

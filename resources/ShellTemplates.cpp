@@ -2,6 +2,7 @@
 #include <array>
 
 #include "files/MakerLine.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogStyles.h"
 #include "resources/GameTemplates.h"
 
@@ -28,32 +29,32 @@ constexpr std::uint32_t kBlackFrame = style::kVisible | style::kFrameBlack;
 // The word list, the four hidden stores, the title line, the clock and the frames. The six
 // bar buttons are not here: the window creates them itself.
 constexpr std::array kButtonBarControls = {
-    ControlTemplate{ControlKind::ListBox, 105, "", 12, 48, 69, 171,
+    ControlTemplate{ControlKind::ListBox, ids::kWordList, "", 12, 48, 69, 171,
                     style::kVisible | style::kBorder | style::kVScroll | style::kGroup |
                         style::kTabStop | style::kDisableNoScroll | style::kNotify},
-    ControlTemplate{ControlKind::ListBox, 106, "", 167, 211, 16, 33, kHiddenStore},
-    ControlTemplate{ControlKind::ListBox, 107, "", 117, 212, 16, 33, kHiddenStore},
-    ControlTemplate{ControlKind::ListBox, 108, "", 90, 210, 16, 33, kHiddenStore},
-    ControlTemplate{ControlKind::ListBox, 109, "", 142, 212, 16, 33, kHiddenStore},
-    ControlTemplate{ControlKind::Text, 600, "", 93, 35, 210, 8,
+    ControlTemplate{ControlKind::ListBox, ids::kLetterStore, "", 167, 211, 16, 33, kHiddenStore},
+    ControlTemplate{ControlKind::ListBox, ids::kStartStore, "", 117, 212, 16, 33, kHiddenStore},
+    ControlTemplate{ControlKind::ListBox, ids::kEndStore, "", 90, 210, 16, 33, kHiddenStore},
+    ControlTemplate{ControlKind::ListBox, ids::kDirectionStore, "", 142, 212, 16, 33, kHiddenStore},
+    ControlTemplate{ControlKind::Text, ids::kPuzzleTitle, "", 93, 35, 210, 8,
                     style::kVisible | style::kTextCentre | style::kGroup},
     ControlTemplate{ControlKind::Frame, -1, "", 88, 34, 217, 10, kBlackFrame},
     ControlTemplate{ControlKind::Text, -1, "", 12, 34, 70, 10,
                     style::kVisible | style::kTextCentre | style::kBorder},
-    ControlTemplate{ControlKind::Frame, 700, "", 88, 47, 217, 169, kBlackFrame},
+    ControlTemplate{ControlKind::Frame, ids::kBoardFrame, "", 88, 47, 217, 169, kBlackFrame},
     ControlTemplate{ControlKind::Text, -1, "Words", 18, 35, 56, 8,
                     style::kVisible | style::kTextCentre | style::kGroup},
     ControlTemplate{ControlKind::Text, -1, "Timer", 270, 4, 35, 9,
                     style::kVisible | style::kTextCentre | style::kBorder | style::kGroup},
-    ControlTemplate{ControlKind::Text, 400, "00:00", 272, 18, 31, 9,
+    ControlTemplate{ControlKind::Text, ids::kClock, "00:00", 272, 18, 31, 9,
                     style::kVisible | style::kTextCentre | style::kGroup},
     ControlTemplate{ControlKind::Frame, -1, "", 270, 14, 35, 16, kBlackFrame},
 };
 
 constexpr std::array kNoteControls = {
-    ControlTemplate{ControlKind::Text, 500, "", 19, 16, 173, 8, kCentredText},
-    ControlTemplate{ControlKind::PushButton, 1, "Ok", 55, 40, 40, 14, kButton},
-    ControlTemplate{ControlKind::PushButton, 2, "Cancel", 115, 40, 40, 14, kButton},
+    ControlTemplate{ControlKind::Text, ids::kNoteText, "", 19, 16, 173, 8, kCentredText},
+    ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 55, 40, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 115, 40, 40, 14, kButton},
 };
 
 constexpr std::array kCompleteControls = {
@@ -61,9 +62,9 @@ constexpr std::array kCompleteControls = {
                     style::kVisible | style::kFrameWhite | style::kBorder},
     ControlTemplate{ControlKind::Text, -1, "We hope you enjoyed playing Lexigrid!", 10, 6, 205, 8,
                     kCentredText},
-    ControlTemplate{ControlKind::Text, 500, "", 10, 22, 205, 8, kCentredText},
-    ControlTemplate{ControlKind::Text, 501, "", 10, 30, 205, 8, kCentredText},
-    ControlTemplate{ControlKind::PushButton, 1, "Ok", 93, 55, 40, 14, kButton},
+    ControlTemplate{ControlKind::Text, ids::kCompleteTitle, "", 10, 22, 205, 8, kCentredText},
+    ControlTemplate{ControlKind::Text, ids::kCompleteTime, "", 10, 30, 205, 8, kCentredText},
+    ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 93, 55, 40, 14, kButton},
 };
 
 // The maker's line stands last, under the icon inside the black frame, so the
@@ -72,7 +73,7 @@ constexpr std::array kCopyrightControls = {
     ControlTemplate{ControlKind::Icon, -1, "LOGO", 21, 18, 16, 16, style::kVisible},
     ControlTemplate{ControlKind::Frame, -1, "", 11, 8, 145, 38, kBlackFrame},
     ControlTemplate{ControlKind::Text, -1, "Lexigrid v1.0", 45, 18, 55, 8, kLeftText},
-    ControlTemplate{ControlKind::PushButton, 1, "Ok", 64, 58, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 64, 58, 40, 14, kButton},
     ControlTemplate{ControlKind::Text, -1, kMakerLine, 16, 36, 136, 8, kLeftText},
 };
 
@@ -88,7 +89,7 @@ constexpr ControlTemplate BodyLine(std::string_view text, int y) {
 
 constexpr std::array kMoreFunControls = {
     ControlTemplate{ControlKind::Icon, -1, "LOGO", 10, 152, 16, 16, style::kVisible},
-    ControlTemplate{ControlKind::Text, 600, "Lexigrid v1.0", 36, 151, 110, 10, kLeftText},
+    ControlTemplate{ControlKind::Text, ids::kMoreFunName, "Lexigrid v1.0", 36, 151, 110, 10, kLeftText},
     ControlTemplate{ControlKind::Frame, -1, "", 5, 147, 170, 26, kBlackFrame},
     BodyLine("Would you like more puzzles to solve?", 19),
     BodyLine("Make your own with lexigrid-maker!", 27),
@@ -101,7 +102,7 @@ constexpr std::array kMoreFunControls = {
     BodyLine("challenge each other to beat your best", 99),
     BodyLine("times on the puzzles you have made.", 107),
     BodyLine("Send us your ideas and comments!", 123),
-    ControlTemplate{ControlKind::PushButton, 1, "Ok", 184, 154, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 184, 154, 40, 14, kButton},
     ControlTemplate{ControlKind::Frame, -1, "", 5, 12, 221, 125, kBlackFrame},
     ControlTemplate{ControlKind::Text, -1, kMakerLine, 36, 161, 136, 8, kLeftText},
 };

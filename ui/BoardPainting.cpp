@@ -10,6 +10,7 @@
 #include "model/BoardGeometry.h"
 #include "model/PuzzleSession.h"
 #include "platform/DeviceContext.h"
+#include "resources/ControlIds.h"
 #include "ui/BoardWindow.h"
 #include "ui/RingColours.h"
 #include "ui/RingShapes.h"
@@ -17,7 +18,6 @@
 namespace lexigrid {
 namespace {
 
-constexpr int kTitleControl = 600;
 constexpr platform::Colour kBoardGrey = platform::Rgb(128, 128, 128);
 constexpr std::size_t kLetterReadChars = 5;
 
@@ -27,9 +27,8 @@ void DrawBoardFrame(platform::DeviceContext& dc, const BoardLayout& layout) {
 }
 
 // One piece of the ring from state.ringStart to state.ringEnd, with a pen of its own.
-void DrawRingPiece(BoardWindow& window, RingPiece piece, std::int16_t direction) {
-  const GameState& state = window.state();
-  platform::DeviceContext dc = window.getDC();
+void DrawRingPiece(platform::DeviceContext dc, const GameState& state, RingPiece piece,
+                   std::int16_t direction) {
   const platform::Pen previous = dc.selectPen(platform::Pen{1, state.ringColour});
   for (const PenStep& step : RingPieceSteps(piece, direction)) {
     const Point16& anchor = step.anchor == PenStep::Anchor::Start ? state.ringStart : state.ringEnd;
@@ -54,7 +53,7 @@ void BoardWindow::PaintResponse() {
 
 void BoardWindow::PaintLetters() {
   platform::DeviceContext dc = getDC();
-  setItemText(kTitleControl, state_.currentTitle);
+  setItemText(ids::kPuzzleTitle, state_.currentTitle);
   const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
   dc.setBackgroundMode(platform::BackgroundMode::Transparent);
   DrawBoardFrame(dc, state_.layout);
@@ -90,7 +89,7 @@ void BoardWindow::ClearBoard() {
   const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
   dc.setBackgroundMode(platform::BackgroundMode::Transparent);
   ClearPuzzle(state_);
-  setItemText(kTitleControl, "");
+  setItemText(ids::kPuzzleTitle, "");
   DrawBoardFrame(dc, state_.layout);
   dc.selectBrush(previous);
 }
@@ -102,15 +101,15 @@ void BoardWindow::DrawRing(std::int16_t direction) {
 }
 
 void BoardWindow::DrawStartCap(std::int16_t direction) {
-  DrawRingPiece(*this, RingPiece::StartCap, direction);
+  DrawRingPiece(getDC(), state_, RingPiece::StartCap, direction);
 }
 
 void BoardWindow::DrawEndCap(std::int16_t direction) {
-  DrawRingPiece(*this, RingPiece::EndCap, direction);
+  DrawRingPiece(getDC(), state_, RingPiece::EndCap, direction);
 }
 
 void BoardWindow::DrawRingSides(std::int16_t direction) {
-  DrawRingPiece(*this, RingPiece::Sides, direction);
+  DrawRingPiece(getDC(), state_, RingPiece::Sides, direction);
 }
 
 void BoardWindow::RedrawRings() {

@@ -8,6 +8,7 @@
 #include "model/MemoryTextStore.h"
 #include "model/PuzzleClock.h"
 #include "platform/Application.h"
+#include "resources/ControlIds.h"
 #include "ui/BitmapButton.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/CompleteDialog.h"
@@ -22,20 +23,6 @@ namespace {
 using platform::Message;
 using platform::Msg;
 
-constexpr int kWordListId = 105;
-constexpr int kLetterStoreId = 106;
-constexpr int kStartStoreId = 107;
-constexpr int kEndStoreId = 108;
-constexpr int kDirectionStoreId = 109;
-constexpr int kClockTextId = 400;
-
-constexpr int kOpenId = 301;
-constexpr int kSaveId = 302;
-constexpr int kRestoreId = 303;
-constexpr int kColorId = 304;
-constexpr int kFunId = 305;
-constexpr int kExitId = 306;
-
 struct BarButton {
   int id;
   std::string_view title;
@@ -46,9 +33,9 @@ constexpr int kBarButtonY = 0;
 constexpr int kBarButtonWidth = 85;
 constexpr int kBarButtonHeight = 57;
 constexpr BarButton kBarButtons[] = {
-    {kOpenId, "Open", 0, "LG_Open"},         {kSaveId, "Save", 85, "LG_Save"},
-    {kRestoreId, "Restore", 170, "LG_Rest"}, {kColorId, "Color", 255, "LG_Color"},
-    {kFunId, "Fun", 340, "LG_Fun"},          {kExitId, "Exit", 425, "LG_Exit"},
+    {ids::kOpen, "Open", 0, "LG_Open"},         {ids::kSave, "Save", 85, "LG_Save"},
+    {ids::kRestore, "Restore", 170, "LG_Rest"}, {ids::kColor, "Color", 255, "LG_Color"},
+    {ids::kFun, "Fun", 340, "LG_Fun"},          {ids::kExit, "Exit", 425, "LG_Exit"},
 };
 
 constexpr std::string_view kLostWarning = "Current puzzle will be lost!";
@@ -74,7 +61,7 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   onMessage(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
-  onCommand(kWordListId, [this](int code) { WordListNotification(code); });
+  onCommand(ids::kWordList, [this](int code) { WordListNotification(code); });
   // A bar button may open a dialog or redraw the board: a drag in progress ends first.
   const auto endingDrag = [this](void (BoardWindow::*response)()) {
     return [this, response](int) {
@@ -82,12 +69,12 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
       (this->*response)();
     };
   };
-  onCommand(kOpenId, endingDrag(&BoardWindow::Open));
-  onCommand(kSaveId, endingDrag(&BoardWindow::Save));
-  onCommand(kRestoreId, endingDrag(&BoardWindow::Restore));
-  onCommand(kColorId, endingDrag(&BoardWindow::NextRingColour));
-  onCommand(kFunId, endingDrag(&BoardWindow::Fun));
-  onCommand(kExitId, [this](int) { Exit(); });
+  onCommand(ids::kOpen, endingDrag(&BoardWindow::Open));
+  onCommand(ids::kSave, endingDrag(&BoardWindow::Save));
+  onCommand(ids::kRestore, endingDrag(&BoardWindow::Restore));
+  onCommand(ids::kColor, endingDrag(&BoardWindow::NextRingColour));
+  onCommand(ids::kFun, endingDrag(&BoardWindow::Fun));
+  onCommand(ids::kExit, [this](int) { Exit(); });
 
   // The stores are bound to the list boxes once these exist (setupWindow).
   state_.clockRunning = false;
@@ -125,11 +112,11 @@ BoardWindow::~BoardWindow() {
 }
 
 void BoardWindow::setupWindow() {
-  state_.wordList = std::make_unique<ListBoxStore>(*this, kWordListId);
-  state_.letterStore = std::make_unique<ListBoxStore>(*this, kLetterStoreId);
-  state_.startStore = std::make_unique<ListBoxStore>(*this, kStartStoreId);
-  state_.endStore = std::make_unique<ListBoxStore>(*this, kEndStoreId);
-  state_.directionStore = std::make_unique<ListBoxStore>(*this, kDirectionStoreId);
+  state_.wordList = std::make_unique<ListBoxStore>(*this, ids::kWordList);
+  state_.letterStore = std::make_unique<ListBoxStore>(*this, ids::kLetterStore);
+  state_.startStore = std::make_unique<ListBoxStore>(*this, ids::kStartStore);
+  state_.endStore = std::make_unique<ListBoxStore>(*this, ids::kEndStore);
+  state_.directionStore = std::make_unique<ListBoxStore>(*this, ids::kDirectionStore);
   for (const std::unique_ptr<BitmapButton>& button : barButtons) button->Create();
   CentreOnScreen(*this);
   setCaption(state_.appTitle);
@@ -157,13 +144,13 @@ void BoardWindow::WordListNotification(int notifyCode) {
 
 void BoardWindow::ClockTickResponse() {
   const std::string& shown = ClockTick(state_);
-  setItemText(kClockTextId, shown);
+  setItemText(ids::kClock, shown);
 }
 
 void BoardWindow::DrawItemResponse(const platform::DrawItemRequest& request) {
   if (request.controlType != platform::kControlTypeButton) return;
-  if (request.controlId < kOpenId || request.controlId > kExitId) return;
-  barButtons[static_cast<std::size_t>(request.controlId - kOpenId)]->DrawItem(request);
+  if (request.controlId < ids::kOpen || request.controlId > ids::kExit) return;
+  barButtons[static_cast<std::size_t>(request.controlId - ids::kOpen)]->DrawItem(request);
 }
 
 std::int16_t BoardWindow::ShowNote(std::string_view message, std::string_view caption,

@@ -14,8 +14,6 @@
 namespace lexigrid {
 
 class BitmapButton;
-class CompleteDialog;
-class SelectPuzzleDialog;
 
 // The one main window. It owns the list boxes that hold the game's word stores, the six
 // bar buttons, and the drawing contexts held across a drag; every game action arrives here
@@ -23,20 +21,23 @@ class SelectPuzzleDialog;
 // GameState it is given.
 class BoardWindow : public platform::Window {
  public:
+  // Sets the window's start values in state, chooses the board layout and shows the about box.
   BoardWindow(platform::Application& app, GameState& state);
   ~BoardWindow() override;
 
-  GameState& state() { return state_; }
-
-  // Start-up, closing and the shell (BoardWindow.cpp).
   void setupWindow() override;
+  // Ends a drag in progress; with unsaved progress on the board the player is asked first.
   bool canClose() override;
+
+  // The modal NOTE dialog with this window as parent: 1 Ok, 2 Cancel, Escape or failure.
+  std::int16_t ShowNote(std::string_view message, std::string_view caption, unsigned beepType);
+
+ private:
+  // Closing, the word list, the clock and the bar buttons' faces (BoardWindow.cpp).
   void Exit();
   void WordListNotification(int notifyCode);
   void ClockTickResponse();
   void DrawItemResponse(const platform::DrawItemRequest& request);
-  // The modal NOTE dialog with this window as parent: 1 Ok, 2 Cancel, Escape or failure.
-  std::int16_t ShowNote(std::string_view message, std::string_view caption, unsigned beepType);
   // Kills the clock timer (the completion sequence and StartPuzzle use it).
   void StopClock();
   void StartClock();
@@ -56,6 +57,11 @@ class BoardWindow : public platform::Window {
   void Press(std::int16_t x, std::int16_t y);
   void Move(std::int16_t x, std::int16_t y);
   void Release(std::int16_t x, std::int16_t y);
+  // Ends a drag in progress without matching anything: the line is removed and the context
+  // and the mouse capture are given back. Whatever may open a dialog or redraw the board
+  // while the button is held (the close query, the bar buttons, the right button) calls it
+  // first, since the release that would end the drag never comes to a window under a dialog.
+  void EndDrag();
 
   // Book and puzzle loading (PuzzleLoading.cpp).
   bool OpenBook();
@@ -66,26 +72,12 @@ class BoardWindow : public platform::Window {
   void Save();
   void Restore();
   void Fun();
-
-  // --- play: further declarations of painting, mouse, loading and commands go here ---
-  // Ends a drag in progress without matching anything: the line is removed and the context
-  // and the mouse capture are given back. Whatever may open a dialog or redraw the board
-  // while the button is held (the close query, the bar buttons, the right button) calls it
-  // first, since the release that would end the drag never comes to a window under a dialog.
-  void EndDrag();
-  // --- end of play declarations ---
-
- private:
-  GameState& state_;
-  SelectPuzzleDialog* selectDialog = nullptr;   // while the selection dialog runs
-  CompleteDialog* completeDialog = nullptr;     // while the COMPLETE dialog runs
-  std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
-  std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
-  // --- play: further fields of painting, mouse, loading and commands go here ---
-  // Command steps shared by Open and Restore (PuzzleCommands.cpp).
   bool ConfirmPuzzleLoss();                            // false: the player chose Cancel
   int RunSelectDialog(std::string_view templateName);  // the dialog's end id
-  // --- end of play fields ---
+
+  GameState& state_;
+  std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
+  std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
 };
 
 }  // namespace lexigrid

@@ -4,14 +4,10 @@
 #include <string>
 
 #include "model/PuzzleClock.h"
+#include "resources/ControlIds.h"
 #include "ui/CentreOnScreen.h"
 
 namespace lexigrid {
-
-namespace {
-constexpr int kTitleText = 500;
-constexpr int kTimeText = 501;
-}  // namespace
 
 CompleteDialog::CompleteDialog(platform::Window& parent, GameState& state)
     : platform::Window(parent.app(), "COMPLETE", &parent), state_(state) {}
@@ -20,8 +16,8 @@ void CompleteDialog::setupWindow() {
   CentreOnScreen(*this);
   state_.clockText = FormatElapsed(state_.elapsedSeconds);
   const std::string timeLine = "completed in " + state_.clockText;
-  setItemText(kTitleText, state_.currentTitle);
-  setItemText(kTimeText, timeLine);
+  setItemText(ids::kCompleteTitle, state_.currentTitle);
+  setItemText(ids::kCompleteTime, timeLine);
 }
 
 }  // namespace lexigrid

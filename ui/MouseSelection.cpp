@@ -86,9 +86,7 @@ void BoardWindow::Release(std::int16_t x, std::int16_t y) {
   StopClock();
   {
     CompleteDialog dialog(*this, state_);
-    completeDialog = &dialog;
     app().runModal(dialog);
-    completeDialog = nullptr;
   }
   app().messageBeep(platform::kBeepDefault);
   {

@@ -2,20 +2,17 @@
 #include "ui/NoteDialog.h"
 
 #include "platform/Application.h"
+#include "resources/ControlIds.h"
 #include "ui/CentreOnScreen.h"
 
 namespace lexigrid {
-
-namespace {
-constexpr int kMessageText = 500;
-}
 
 NoteDialog::NoteDialog(platform::Window& parent, const GameState& state)
     : platform::Window(parent.app(), "NOTE", &parent), state_(state) {}
 
 void NoteDialog::setupWindow() {
   CentreOnScreen(*this);
-  setItemText(kMessageText, state_.noteText);
+  setItemText(ids::kNoteText, state_.noteText);
   setCaption(state_.noteCaption);
 }
 

@@ -11,6 +11,7 @@
 #include "model/PuzzleSession.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
+#include "resources/ControlIds.h"
 #include "ui/BoardWindow.h"
 #include "ui/InfoDialog.h"
 #include "ui/SelectPuzzleDialog.h"
@@ -53,10 +54,7 @@ bool BoardWindow::ConfirmPuzzleLoss() {
 
 int BoardWindow::RunSelectDialog(std::string_view templateName) {
   SelectPuzzleDialog dialog(*this, state_, templateName);
-  selectDialog = &dialog;
-  const int result = app().runModal(dialog);
-  selectDialog = nullptr;
-  return result;
+  return app().runModal(dialog);
 }
 
 void BoardWindow::Open() {
@@ -97,7 +95,7 @@ void BoardWindow::Restore() {
   if (!OpenBook()) return;
   HeldPuzzleNames held(state_);
   const int result = RunSelectDialog(kSelectRestoreTemplate);
-  if (result == platform::kIdCancel || result == kDeleteButton) return;
+  if (result == platform::kIdCancel || result == ids::kDelete) return;
   // An empty saved book, or a deletion during the showing: nothing is restored.
   if (!state_.selectionValid) return;
   held.keep();

@@ -6,12 +6,12 @@
 #include "files/ReadResult.h"
 #include "model/PuzzleSession.h"
 #include "platform/Messages.h"
+#include "resources/ControlIds.h"
 #include "ui/BoardWindow.h"
 
 namespace lexigrid {
 namespace {
 
-constexpr int kClockControl = 400;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void BoardWindow::StartPuzzle() {
   state_.loadOk = false;
   if (state_.clockRunning) {
     StopClock();
-    setItemText(kClockControl, "00:00");
+    setItemText(ids::kClock, "00:00");
   }
   switch (LoadPuzzleFile(state_, state_.currentFileName + ".PZ")) {
     case kFileNotFound:

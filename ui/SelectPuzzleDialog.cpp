@@ -6,14 +6,13 @@
 
 #include "files/PuzzleBook.h"
 #include "platform/Messages.h"
+#include "resources/ControlIds.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/NoteDialog.h"
 
 namespace lexigrid {
 namespace {
 
-constexpr int kTitleListId = 202;
-constexpr int kFileNameListId = 203;
 constexpr std::size_t kFileNameChars = 14;
 constexpr std::size_t kTitleChars = 50;
 
@@ -22,14 +21,14 @@ constexpr std::size_t kTitleChars = 50;
 SelectPuzzleDialog::SelectPuzzleDialog(platform::Window& parent, GameState& state,
                                        std::string_view templateName)
     : platform::Window(parent.app(), templateName, &parent), state_(state) {
-  onCommand(kTitleListId, [this](int notifyCode) { TitleListNotification(notifyCode); });
-  onCommand(kDeleteButton, [this](int) { Delete(); });
+  onCommand(ids::kTitleList, [this](int notifyCode) { TitleListNotification(notifyCode); });
+  onCommand(ids::kDelete, [this](int) { Delete(); });
 }
 
 void SelectPuzzleDialog::setupWindow() {
   state_.selectionValid = true;
-  titleList.emplace(listBox(kTitleListId));
-  fileNameList.emplace(listBox(kFileNameListId));
+  titleList.emplace(listBox(ids::kTitleList));
+  fileNameList.emplace(listBox(ids::kFileNameList));
   CentreOnScreen(*this);
   const int count = std::min<int>(state_.bookCount, static_cast<int>(state_.book.size()));
   for (int i = 0; i < count; ++i) {

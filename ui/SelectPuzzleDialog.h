@@ -13,7 +13,6 @@ namespace lexigrid {
 
 inline constexpr std::string_view kSelectPuzzleTemplate = "SELECT_PUZZLE";
 inline constexpr std::string_view kSelectRestoreTemplate = "SELECT_RESTORE_PUZZLE";
-inline constexpr int kDeleteButton = 8;
 
 // Lists state.book[0 .. bookCount - 1]: titles in the visible list 202, file names row for
 // row in the hidden list 203; both always hold the same rows and the same highlight. The

@@ -15,7 +15,7 @@ TEST_F(PlayTest, LastWordStopsTheClockCongratulatesBeepsOffersMoreAndEndsThePuzz
   OpenPuzzle(0);
   ASSERT_TRUE(state->puzzleActive);
   state->elapsedSeconds = 7;
-  window->setItemText(400, "00:07");
+  window->setItemText(ids::kClock, "00:07");
 
   bool clockRanDuringCongratulation = true;
   bool activeDuringCongratulation = false;
@@ -23,7 +23,7 @@ TEST_F(PlayTest, LastWordStopsTheClockCongratulatesBeepsOffersMoreAndEndsThePuzz
   Answer([&](platform::Window& dialog) {
     clockRanDuringCongratulation = window->timerRunning(1);
     activeDuringCongratulation = state->puzzleActive;
-    timeLine = dialog.itemText(501);
+    timeLine = dialog.itemText(ids::kCompleteTime);
     EndWith(platform::kIdOk)(dialog);
   });
   Answer(EndWith(platform::kIdOk));  // MORE_FUN
@@ -36,7 +36,7 @@ TEST_F(PlayTest, LastWordStopsTheClockCongratulatesBeepsOffersMoreAndEndsThePuzz
   EXPECT_FALSE(clockRanDuringCongratulation);
   EXPECT_TRUE(activeDuringCongratulation);
   EXPECT_EQ("completed in 00:07", timeLine);
-  EXPECT_EQ("00:07", window->itemText(400));
+  EXPECT_EQ("00:07", window->itemText(ids::kClock));
   EXPECT_FALSE(state->puzzleActive);
   EXPECT_TRUE(state->unsavedProgress);
   EXPECT_EQ(0, state->wordsLeft);
@@ -48,8 +48,8 @@ TEST_F(PlayTest, LastWordStopsTheClockCongratulatesBeepsOffersMoreAndEndsThePuzz
   Press(cell.x, cell.y);
   EXPECT_FALSE(state->dragging);
   ReleaseAt(cell.x, cell.y);
-  Command(302);
-  Command(304);
+  Command(ids::kSave);
+  Command(ids::kColor);
   EXPECT_TRUE(Log().empty());
   EXPECT_FALSE(FileExists("FIRST.SPZ"));
   EXPECT_FALSE(FileExists("LEXIGRID.SBK"));

@@ -20,26 +20,26 @@ const std::string kCorruptBook = "Lexigrid v1.0 Puzzle Book File \r\n";
 struct LoadFailure {
   const char* name;
   std::function<void()> files;
-  int command;     // 301 Open, 303 Restore
+  int command;     // ids::kOpen or ids::kRestore
   bool picksARow;  // the book is read, so the selection dialog comes first
   std::string note;
 };
 
 TEST_F(PlayTest, LoadFailuresAreToldAndLeaveNoPuzzleActive) {
   const LoadFailure kCases[] = {
-      {"book missing", [] {}, 301, false, "Puzzle Book not found!"},
-      {"book corrupted", [] { WriteFile("LEXIGRID.BK", kCorruptBook); }, 301, false,
+      {"book missing", [] {}, ids::kOpen, false, "Puzzle Book not found!"},
+      {"book corrupted", [] { WriteFile("LEXIGRID.BK", kCorruptBook); }, ids::kOpen, false,
        "Puzzle Book has been corrupted!"},
       {"puzzle file missing", [] { WriteFile("LEXIGRID.BK", BookFileText("Gone\r\nGONE\r\n")); },
-       301, true, "Puzzle file not found!"},
+       ids::kOpen, true, "Puzzle file not found!"},
       {"puzzle file corrupted",
        [] {
          WriteFile("LEXIGRID.BK", BookFileText("Bent\r\nBENT\r\n"));
          WriteFile("BENT.PZ", "Lexigrid v1.0 Puzzle File\r\nsomebody else's maker line!\r\n");
        },
-       301, true, "Puzzle file has been corrupted!"},
-      {"saved book missing", [] {}, 303, false, "Puzzle Book not found!"},
-      {"saved book corrupted", [] { WriteFile("LEXIGRID.SBK", kCorruptBook); }, 303, false,
+       ids::kOpen, true, "Puzzle file has been corrupted!"},
+      {"saved book missing", [] {}, ids::kRestore, false, "Puzzle Book not found!"},
+      {"saved book corrupted", [] { WriteFile("LEXIGRID.SBK", kCorruptBook); }, ids::kRestore, false,
        "Puzzle Book has been corrupted!"},
   };
   for (const LoadFailure& c : kCases) {
@@ -63,16 +63,16 @@ TEST_F(PlayTest, LoadFailuresAreToldAndLeaveNoPuzzleActive) {
 TEST_F(PlayTest, FailedLoadAfterAPuzzleLeavesTheClockStoppedAtZero) {
   WriteTwoPuzzleBook();
   OpenPuzzle(1);
-  window->setItemText(400, "00:42");
+  window->setItemText(ids::kClock, "00:42");
   std::remove("FIRST.PZ");
   Answer(PickRowThenEnd(0, platform::kIdOk));
   Answer(EndWith(platform::kIdOk));  // "Puzzle file not found!"
-  Command(301);
+  Command(ids::kOpen);
   EXPECT_EQ("dialog ERROR: Puzzle file not found!", Log().back());
   EXPECT_FALSE(window->timerRunning(1));
-  EXPECT_EQ("00:00", window->itemText(400));
+  EXPECT_EQ("00:00", window->itemText(ids::kClock));
   EXPECT_FALSE(state->puzzleActive);
-  EXPECT_EQ("", window->itemText(600));
+  EXPECT_EQ("", window->itemText(ids::kPuzzleTitle));
 }
 
 TEST_F(PlayTest, RestoreWithoutItsProgressFileKeepsThePuzzleFromTheStart) {
@@ -81,7 +81,7 @@ TEST_F(PlayTest, RestoreWithoutItsProgressFileKeepsThePuzzleFromTheStart) {
   state->elapsedSeconds = 500;  // left by a puzzle played before
   Answer(PickRowThenEnd(0, platform::kIdOk));
   Answer(EndWith(platform::kIdOk));
-  Command(303);
+  Command(ids::kRestore);
   EXPECT_EQ("dialog ERROR: Puzzle file not found!", Log().back());
   EXPECT_TRUE(state->puzzleActive);
   EXPECT_EQ(0, state->foundCount);
@@ -118,7 +118,7 @@ TEST_F(PlayTest, RestoreOfProgressNamingTheWrongRowsKeepsThePuzzleFromTheStart) 
     Answer(PickRowThenEnd(0, platform::kIdOk));
     Answer(EndWith(platform::kIdOk));
     ClearLog();
-    Command(303);
+    Command(ids::kRestore);
     EXPECT_EQ(std::vector<std::string>({"dialog Select a Puzzle", "beep 32",
                                         "dialog ERROR: Puzzle file has been corrupted!"}),
               Log());
@@ -165,7 +165,7 @@ TEST_F(PlayTest, SaveThatCannotWriteIsToldAndKeepsTheProgressUnsaved) {
     const std::string kept = ReadFile(c.readOnlyFile);
     Answer(EndWith(platform::kIdOk));
     ClearLog();
-    Command(302);
+    Command(ids::kSave);
     EXPECT_EQ(std::vector<std::string>({"beep 32", "dialog ERROR: Unable to save puzzle!"}), Log());
     EXPECT_TRUE(state->unsavedProgress);
     EXPECT_EQ(kept, ReadFile(c.readOnlyFile));

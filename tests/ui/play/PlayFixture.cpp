@@ -79,9 +79,9 @@ DialogAnswer EndWith(int id) {
 
 DialogAnswer PickRowThenEnd(int row, int id) {
   return [row, id](platform::Window& dialog) {
-    dialog.listBox(202).select(row);
+    dialog.listBox(ids::kTitleList).select(row);
     dialog.dispatch(platform::Message{
-        .msg = platform::Msg::Command, .id = 202, .code = platform::kListSelChange});
+        .msg = platform::Msg::Command, .id = ids::kTitleList, .code = platform::kListSelChange});
     EndWith(id)(dialog);
   };
 }
@@ -178,7 +178,7 @@ void PlayTest::CloseWindow() {
 }
 
 void PlayTest::OnDialog(platform::Window& dialog) {
-  ShownDialog shown{dialog.caption(), dialog.hasItem(500) ? dialog.itemText(500) : ""};
+  ShownDialog shown{dialog.caption(), dialog.hasItem(ids::kNoteText) ? dialog.itemText(ids::kNoteText) : ""};
   log_.push_back("dialog " + shown.caption + (shown.text.empty() ? "" : ": " + shown.text));
   dialogs_.push_back(shown);
   if (answers_.empty()) {
@@ -240,7 +240,7 @@ platform::Rect PlayTest::BoardFrame() const {
 
 void PlayTest::OpenPuzzle(int row) {
   Answer(PickRowThenEnd(row, platform::kIdOk));
-  Command(301);
+  Command(ids::kOpen);
 }
 
 }  // namespace lexigrid::playtest

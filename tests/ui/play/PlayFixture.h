@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Geometry.h"
 #include "platform/Window.h"
+#include "resources/ControlIds.h"
 #include "ui/BoardWindow.h"
 
 namespace lexigrid::playtest {

@@ -2,6 +2,7 @@
 // short of letters or of words.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,30 @@ TEST_F(PlayTest, SecondPuzzleRestartsTheClockFromTheCallersCount) {
   WriteTwoPuzzleBook();
   OpenPuzzle(1);
   state->elapsedSeconds = 30;
-  window->setItemText(400, "00:30");
+  window->setItemText(ids::kClock, "00:30");
   OpenPuzzle(0);
   EXPECT_EQ(0, state->elapsedSeconds);
-  EXPECT_EQ("00:00", window->itemText(400));
+  EXPECT_EQ("00:00", window->itemText(ids::kClock));
   EXPECT_TRUE(window->timerRunning(1));
-  EXPECT_EQ("Small Start", window->itemText(600));
+  EXPECT_EQ("Small Start", window->itemText(ids::kPuzzleTitle));
+}
+
+TEST_F(PlayTest, TimerOneRunsFromAPuzzleStartToItsLastWord) {
+  WriteTwoPuzzleBook();
+  EXPECT_FALSE(window->timerRunning(1));
+  OpenPuzzle(0);
+  EXPECT_TRUE(window->timerRunning(1));
+  Answer(EndWith(ids::kOk));  // COMPLETE
+  Answer(EndWith(ids::kOk));  // MORE_FUN
+  DragCells(0, 0, 2, 0);
+  EXPECT_FALSE(window->timerRunning(1));
+  // A failed load stops the clock once more: a stopped clock stays stopped.
+  std::remove("FIRST.PZ");
+  Answer(PickRowThenEnd(0, ids::kOk));
+  Answer(EndWith(ids::kOk));  // "Puzzle file not found!"
+  Command(ids::kOpen);
+  EXPECT_FALSE(window->timerRunning(1));
+  EXPECT_EQ(state->elapsedSeconds, 0);
 }
 
 }  // namespace

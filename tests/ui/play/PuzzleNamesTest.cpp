@@ -13,10 +13,6 @@
 namespace lexigrid::playtest {
 namespace {
 
-constexpr int kOpen = 301;
-constexpr int kSave = 302;
-constexpr int kRestore = 303;
-constexpr int kDelete = 8;
 
 // Another puzzle's saved progress, which no Save of the puzzle in play may touch.
 const std::string kFirstProgress = "7\r\n";
@@ -43,20 +39,20 @@ class PuzzleNamesTest : public PlayTest {
     WriteFile("LEXIGRID.BK", BookFileText(puzzleBookEntries));
   }
   void Delete(platform::Window& dialog) {
-    dialog.dispatch(platform::Message{.msg = platform::Msg::Command, .id = kDelete});
+    dialog.dispatch(platform::Message{.msg = platform::Msg::Command, .id = ids::kDelete});
   }
 };
 
 TEST_F(PuzzleNamesTest, AShowingThatLoadsNothingKeepsThePuzzleInPlayAndItsNames) {
   const char* kBoth = "Small Start\r\nFIRST\r\nPets\r\nSECOND\r\n";
   const NoLoadShowing kCases[] = {
-      {"Open, another puzzle picked, Cancel", kBoth, kOpen,
+      {"Open, another puzzle picked, Cancel", kBoth, ids::kOpen,
        [](PlayTest& t) { t.Answer(PickRowThenEnd(0, platform::kIdCancel)); }},
-      {"Open on an empty book, Ok", "", kOpen,
+      {"Open on an empty book, Ok", "", ids::kOpen,
        [](PlayTest& t) { t.Answer(EndWith(platform::kIdOk)); }},
-      {"Restore, a saved puzzle picked, Cancel", kBoth, kRestore,
+      {"Restore, a saved puzzle picked, Cancel", kBoth, ids::kRestore,
        [](PlayTest& t) { t.Answer(PickRowThenEnd(0, platform::kIdCancel)); }},
-      {"Restore, the saved puzzle deleted, Ok", kBoth, kRestore,
+      {"Restore, the saved puzzle deleted, Ok", kBoth, ids::kRestore,
        [this](PlayTest& t) {
          t.Answer([this](platform::Window& dialog) {
            Delete(dialog);
@@ -80,7 +76,7 @@ TEST_F(PuzzleNamesTest, AShowingThatLoadsNothingKeepsThePuzzleInPlayAndItsNames)
     EXPECT_EQ(std::vector<std::string>({"DOGS", "ANT"}), Entries(*state->wordList));
 
     Answer(EndWith(platform::kIdOk));  // "Puzzle has been saved!"
-    Command(kSave);
+    Command(ids::kSave);
     EXPECT_EQ("dialog NOTE: Puzzle has been saved!", Log().back());
     EXPECT_EQ(kFirstProgress, ReadFile("FIRST.SPZ"));
     EXPECT_NE(std::string::npos, ReadFile("SECOND.SPZ").find("\r\n0\r\n300\r\n345\r\n1\r\n"));
@@ -89,7 +85,7 @@ TEST_F(PuzzleNamesTest, AShowingThatLoadsNothingKeepsThePuzzleInPlayAndItsNames)
 }
 
 TEST_F(PuzzleNamesTest, CancellingTheLossWarningChangesNothing) {
-  for (int command : {kOpen, kRestore}) {
+  for (int command : {ids::kOpen, ids::kRestore}) {
     SCOPED_TRACE(command);
     StartPets("Small Start\r\nFIRST\r\n");
     Answer(EndWith(platform::kIdCancel));
@@ -108,14 +104,14 @@ TEST_F(PlayTest, OpenOnAnEmptyBookLoadsNothing) {
   OpenPuzzle(1);
   DragCells(0, 0, 3, 0);
   Answer(EndWith(platform::kIdOk));  // the progress is saved
-  Command(kSave);
+  Command(ids::kSave);
   WriteFile("LEXIGRID.BK", BookFileText(""));
   Answer([](platform::Window& dialog) {
-    EXPECT_EQ(0, dialog.listBox(202).count());
+    EXPECT_EQ(0, dialog.listBox(ids::kTitleList).count());
     EndWith(platform::kIdOk)(dialog);
   });
   ClearLog();
-  Command(kOpen);
+  Command(ids::kOpen);
   EXPECT_EQ(std::vector<std::string>({"dialog Select a Puzzle"}), Log());
   EXPECT_FALSE(state->selectionValid);
   EXPECT_TRUE(state->puzzleActive);
@@ -125,7 +121,7 @@ TEST_F(PlayTest, OpenOnAnEmptyBookLoadsNothing) {
   // With no puzzle ever chosen, no "Puzzle file not found!" either.
   OpenFreshWindow();
   Answer(EndWith(platform::kIdOk));
-  Command(kOpen);
+  Command(ids::kOpen);
   EXPECT_EQ(std::vector<std::string>({"dialog Select a Puzzle"}), Log());
   EXPECT_FALSE(state->puzzleActive);
 }

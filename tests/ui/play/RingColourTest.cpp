@@ -35,7 +35,7 @@ TEST_F(PlayTest, RingColourStepsThroughEightColoursAndBack) {
     if (rightButton) {
       window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = 3, .y = 3});
     } else {
-      Command(304);
+      Command(ids::kColor);
     }
     rightButton = !rightButton;
     EXPECT_EQ(step.index, state->ringColourIndex);
@@ -44,7 +44,7 @@ TEST_F(PlayTest, RingColourStepsThroughEightColoursAndBack) {
   }
 
   // A word found after a change gets the new colour, which all rings share.
-  Command(304);
+  Command(ids::kColor);
   DragCells(5, 5, 5, 2);  // DOGS
   ASSERT_EQ(2, state->foundCount);
   EXPECT_EQ(Rgb(255, 255, 255), Pixel(dogs.x, dogs.y));
@@ -53,7 +53,7 @@ TEST_F(PlayTest, RingColourStepsThroughEightColoursAndBack) {
 
 TEST_F(PlayTest, RingColourStaysWhileNoPuzzleIsActive) {
   window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = 200, .y = 200});
-  Command(304);
+  Command(ids::kColor);
   EXPECT_EQ(1, state->ringColourIndex);
   EXPECT_EQ(Rgb(0, 255, 255), state->ringColour);
 }

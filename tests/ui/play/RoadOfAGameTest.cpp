@@ -48,7 +48,7 @@ TEST_F(PlayTest, OneGameOpenFindSaveAndRestore) {
   ASSERT_TRUE(state->puzzleActive);
   EXPECT_EQ("SECOND", state->currentFileName);
   EXPECT_EQ("Pets", state->currentTitle);
-  EXPECT_EQ("Pets", window->itemText(600));
+  EXPECT_EQ("Pets", window->itemText(ids::kPuzzleTitle));
   EXPECT_EQ(0, state->wordList->selectedIndex());
   EXPECT_EQ(3, state->wordsLeft);
   EXPECT_TRUE(window->timerRunning(1));
@@ -82,7 +82,7 @@ TEST_F(PlayTest, OneGameOpenFindSaveAndRestore) {
   state->elapsedSeconds = 95;
   Answer(EndWith(platform::kIdOk));
   ClearLog();
-  Command(302);
+  Command(ids::kSave);
   EXPECT_EQ(std::vector<std::string>({"beep 0", "dialog NOTE: Puzzle has been saved!"}), Log());
   EXPECT_FALSE(state->unsavedProgress);
   EXPECT_TRUE(state->puzzleActive);
@@ -99,10 +99,10 @@ TEST_F(PlayTest, OneGameOpenFindSaveAndRestore) {
   // The next run of the game.
   OpenFreshWindow();
   Answer(PickRowThenEnd(0, platform::kIdOk));
-  Command(303);
+  Command(ids::kRestore);
   ASSERT_TRUE(state->puzzleActive);
   EXPECT_FALSE(state->unsavedProgress);
-  EXPECT_EQ("Pets", window->itemText(600));
+  EXPECT_EQ("Pets", window->itemText(ids::kPuzzleTitle));
   EXPECT_EQ(1, state->wordsLeft);
   EXPECT_EQ(0, state->wordList->selectedIndex());
   EXPECT_EQ(saved, ReadStores(*state));

@@ -108,9 +108,9 @@ TEST_F(RubberBandTest, ADialogOrRedrawDuringADragEndsItWithoutATrace) {
        }},
       {"Fun", [](RubberBandTest& t) {
          t.Answer(EndWith(platform::kIdOk));
-         t.Command(305);
+         t.Command(ids::kFun);
        }},
-      {"Color", [](RubberBandTest& t) { t.Command(304); }},
+      {"Color", [](RubberBandTest& t) { t.Command(ids::kColor); }},
   };
   for (const Interruption& c : kInterruptions) {
     before = Pixels(area);

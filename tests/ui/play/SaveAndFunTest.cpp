@@ -10,32 +10,31 @@
 namespace lexigrid::playtest {
 namespace {
 
-constexpr int kSave = 302;
 
 TEST_F(PlayTest, SaveWritesOnlyUnsavedProgressAndListsThePuzzleOnce) {
-  Command(kSave);  // no puzzle
+  Command(ids::kSave);  // no puzzle
   EXPECT_TRUE(Log().empty());
 
   WriteTwoPuzzleBook();
   OpenPuzzle(1);
   ClearLog();
-  Command(kSave);  // nothing found yet
+  Command(ids::kSave);  // nothing found yet
   EXPECT_TRUE(Log().empty());
   EXPECT_FALSE(FileExists("SECOND.SPZ"));
 
   DragCells(0, 0, 3, 0);
   Answer(EndWith(platform::kIdCancel));  // a notice: Cancel counts like Ok
-  Command(kSave);
+  Command(ids::kSave);
   EXPECT_FALSE(state->unsavedProgress);
   ClearLog();
-  Command(kSave);  // saved already
+  Command(ids::kSave);  // saved already
   EXPECT_TRUE(Log().empty());
 
   // A later save of the same puzzle rewrites its progress and keeps one entry for it.
   DragCells(5, 2, 5, 5);
   state->elapsedSeconds = 12;
   Answer(EndWith(platform::kIdOk));
-  Command(kSave);
+  Command(ids::kSave);
   EXPECT_EQ(
       "12\r\n"
       "0\r\n300\r\n345\r\n1\r\n"
@@ -52,7 +51,7 @@ TEST_F(PlayTest, FunBeepsThenOffersMorePuzzlesAndChangesNothing) {
   DragCells(0, 0, 3, 0);
   Answer(EndWith(platform::kIdOk));
   ClearLog();
-  Command(305);
+  Command(ids::kFun);
   EXPECT_EQ(std::vector<std::string>({"beep 0", "dialog More FUN puzzles!"}), Log());
   EXPECT_TRUE(state->puzzleActive);
   EXPECT_TRUE(state->unsavedProgress);

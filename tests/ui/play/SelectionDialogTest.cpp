@@ -15,9 +15,6 @@
 namespace lexigrid::playtest {
 namespace {
 
-constexpr int kRestore = 303;
-constexpr int kTitles = 202;
-constexpr int kFileNames = 203;
 
 std::vector<std::string> Rows(platform::ListBox list) {
   std::vector<std::string> rows;
@@ -34,29 +31,29 @@ const char* const kThreeSaved = "Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nCharlie\r\n
 TEST_F(PlayTest, ArrowKeysInTheTitleListPickLikeTheMouse) {
   WriteTwoPuzzleBook();
   Answer([this](platform::Window& dialog) {
-    EXPECT_EQ(std::vector<std::string>({"Small Start", "Pets"}), Rows(dialog.listBox(kTitles)));
-    EXPECT_EQ(std::vector<std::string>({"FIRST", "SECOND"}), Rows(dialog.listBox(kFileNames)));
-    EXPECT_FALSE(dialog.itemVisible(kFileNames));
+    EXPECT_EQ(std::vector<std::string>({"Small Start", "Pets"}), Rows(dialog.listBox(ids::kTitleList)));
+    EXPECT_EQ(std::vector<std::string>({"FIRST", "SECOND"}), Rows(dialog.listBox(ids::kFileNameList)));
+    EXPECT_FALSE(dialog.itemVisible(ids::kFileNameList));
     EXPECT_EQ("FIRST", state->currentFileName);
-    QTest::keyClick(dialog.listBox(kTitles).control(), Qt::Key_Down);
-    EXPECT_EQ(1, dialog.listBox(kFileNames).selectedIndex());
+    QTest::keyClick(dialog.listBox(ids::kTitleList).control(), Qt::Key_Down);
+    EXPECT_EQ(1, dialog.listBox(ids::kFileNameList).selectedIndex());
     EXPECT_EQ("SECOND", state->currentFileName);
     EXPECT_EQ("Pets", state->currentTitle);
     EndWith(platform::kIdOk)(dialog);
   });
-  Command(301);
+  Command(ids::kOpen);
   EXPECT_TRUE(state->puzzleActive);
-  EXPECT_EQ("Pets", window->itemText(600));
+  EXPECT_EQ("Pets", window->itemText(ids::kPuzzleTitle));
 }
 
 TEST_F(PlayTest, EachDeleteRemovesTheHighlightedRowFromTheListsAndTheSavedBook) {
   WriteFile("LEXIGRID.SBK", BookFileText(kThreeSaved));
   Answer([this](platform::Window& dialog) {
-    platform::ListBox titles = dialog.listBox(kTitles);
-    platform::ListBox fileNames = dialog.listBox(kFileNames);
+    platform::ListBox titles = dialog.listBox(ids::kTitleList);
+    platform::ListBox fileNames = dialog.listBox(ids::kFileNameList);
     titles.select(1);
     dialog.dispatch(platform::Message{
-        .msg = platform::Msg::Command, .id = kTitles, .code = platform::kListSelChange});
+        .msg = platform::Msg::Command, .id = ids::kTitleList, .code = platform::kListSelChange});
     PressDelete(dialog);
     EXPECT_EQ(std::vector<std::string>({"Alpha", "Charlie"}), Rows(titles));
     EXPECT_EQ(std::vector<std::string>({"ALPHA", "CHARLIE"}), Rows(fileNames));
@@ -84,7 +81,7 @@ TEST_F(PlayTest, EachDeleteRemovesTheHighlightedRowFromTheListsAndTheSavedBook) 
     Answer(EndWith(platform::kIdOk));  // "Delete saved puzzle?"
     Answer(EndWith(platform::kIdOk));  // "Puzzle has been deleted!"
   }
-  Command(kRestore);
+  Command(ids::kRestore);
   EXPECT_EQ(std::vector<std::string>({"beep 32", "dialog WARNING: Delete saved puzzle?", "beep 0",
                                       "dialog NOTE: Puzzle has been deleted!"}),
             std::vector<std::string>(Log().begin() + 1, Log().begin() + 5));
@@ -98,28 +95,28 @@ TEST_F(PlayTest, DeleteOfANameListedTwiceRemovesBothRowsAsFromTheSavedBook) {
             BookFileText("Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nAgain\r\nALPHA\r\n"));
   Answer([this](platform::Window& dialog) {
     PressDelete(dialog);
-    EXPECT_EQ(std::vector<std::string>({"Bravo"}), Rows(dialog.listBox(kTitles)));
-    EXPECT_EQ(std::vector<std::string>({"BRAVO"}), Rows(dialog.listBox(kFileNames)));
+    EXPECT_EQ(std::vector<std::string>({"Bravo"}), Rows(dialog.listBox(ids::kTitleList)));
+    EXPECT_EQ(std::vector<std::string>({"BRAVO"}), Rows(dialog.listBox(ids::kFileNameList)));
     EXPECT_EQ(BookFileText("Bravo\r\nBRAVO\r\n"), ReadFile("LEXIGRID.SBK"));
     EXPECT_EQ(1, state->bookCount);
     EndWith(platform::kIdCancel)(dialog);
   });
   Answer(EndWith(platform::kIdOk));  // "Delete saved puzzle?"
   Answer(EndWith(platform::kIdOk));  // "Puzzle has been deleted!"
-  Command(kRestore);
+  Command(ids::kRestore);
 }
 
 TEST_F(PlayTest, DeleteAnsweredWithCancelKeepsEverything) {
   WriteFile("LEXIGRID.SBK", BookFileText(kThreeSaved));
   Answer([this](platform::Window& dialog) {
     PressDelete(dialog);
-    EXPECT_EQ(3, dialog.listBox(kTitles).count());
+    EXPECT_EQ(3, dialog.listBox(ids::kTitleList).count());
     EXPECT_EQ(BookFileText(kThreeSaved), ReadFile("LEXIGRID.SBK"));
     EXPECT_TRUE(state->selectionValid);
     EndWith(platform::kIdCancel)(dialog);
   });
   Answer(EndWith(platform::kIdCancel));  // "Delete saved puzzle?"
-  Command(kRestore);
+  Command(ids::kRestore);
   EXPECT_EQ(3, state->bookCount);
 }
 

@@ -99,10 +99,10 @@ using BitmapButtonTest = ShellTest;
 TEST_F(BitmapButtonTest, RaisedAndPressedLooks) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   for (const LookCase& c : kLooks) {
-    BitmapButton button(*window, 301, "Open", 0, 0, 85, 57, false, KnownPicture());
+    BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, KnownPicture());
     Bitmap surface = Bitmap::blank(85, 57, kBefore);
     DeviceContext dc(surface);
-    const DrawItemRequest request{platform::kControlTypeButton, 301, c.action, c.state, &dc,
+    const DrawItemRequest request{platform::kControlTypeButton, ids::kOpen, c.action, c.state, &dc,
                                   platform::Rect{0, 0, 85, 57}};
     button.DrawItem(request);
     EXPECT_EQ(button.isPressed(), c.pressed ? 1 : 0) << c.what;
@@ -116,10 +116,10 @@ TEST_F(BitmapButtonTest, RaisedAndPressedLooks) {
 TEST_F(BitmapButtonTest, FocusChangeAloneDrawsNothing) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   for (int held : {0, platform::kStateSelected, platform::kStateFocus}) {
-    BitmapButton button(*window, 301, "Open", 0, 0, 85, 57, false, KnownPicture());
+    BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, KnownPicture());
     Bitmap surface = Bitmap::blank(85, 57, kBefore);
     DeviceContext dc(surface);
-    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, 301, platform::kDrawFocus, held,
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, platform::kDrawFocus, held,
                                     &dc, platform::Rect{0, 0, 85, 57}});
     for (int y = 0; y < 57; ++y) {
       for (int x = 0; x < 85; ++x)
@@ -130,10 +130,10 @@ TEST_F(BitmapButtonTest, FocusChangeAloneDrawsNothing) {
 
 TEST_F(BitmapButtonTest, MissingPictureShowsTheFaceColour) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
-  BitmapButton button(*window, 305, "Fun", 340, 0, 85, 57, false, "NO_SUCH_PICTURE");
+  BitmapButton button(*window, ids::kFun, "Fun", 340, 0, 85, 57, false, "NO_SUCH_PICTURE");
   Bitmap surface = Bitmap::blank(85, 57, kBefore);
   DeviceContext dc(surface);
-  button.DrawItem(DrawItemRequest{platform::kControlTypeButton, 305, platform::kDrawEntire, 0, &dc,
+  button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kFun, platform::kDrawEntire, 0, &dc,
                                   platform::Rect{0, 0, 85, 57}});
   EXPECT_EQ(dc.pixel(40, 30), kButtonFace);
   EXPECT_EQ(dc.pixel(0, 0), kBlack);
@@ -147,11 +147,11 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
     int id;
     bool drawn;
   };
-  const Route routes[] = {{platform::kControlTypeButton, 301, true},
-                          {platform::kControlTypeButton, 306, true},
+  const Route routes[] = {{platform::kControlTypeButton, ids::kOpen, true},
+                          {platform::kControlTypeButton, ids::kExit, true},
                           {platform::kControlTypeButton, 300, false},
                           {platform::kControlTypeButton, 307, false},
-                          {3, 303, false}};
+                          {3, ids::kRestore, false}};
   for (const Route& r : routes) {
     Bitmap surface = Bitmap::blank(85, 57, kBefore);
     DeviceContext dc(surface);
@@ -168,7 +168,7 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
 
 TEST_F(BitmapButtonTest, BarButtonsOnScreenShowTheRaisedLook) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
-  for (int id = 301; id <= 306; ++id) {
+  for (int id = ids::kOpen; id <= ids::kExit; ++id) {
     EXPECT_EQ(window->facePixel(id, 0, 0), kBlack) << id;
     EXPECT_EQ(window->facePixel(id, 40, 1), kWhite) << id;
     EXPECT_EQ(window->facePixel(id, 40, 56), kGrey) << id;

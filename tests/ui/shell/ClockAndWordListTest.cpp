@@ -35,21 +35,9 @@ TEST_F(ClockTest, EachTimerMessageShowsTheCountAsItWasBeforeTheTick) {
   for (const Case& c : cases) {
     state.elapsedSeconds = c.start;
     for (int i = 0; i < c.ticks; ++i) window->dispatch(TimerMessage());
-    EXPECT_EQ(window->itemText(400), c.shown) << c.start << " + " << c.ticks;
+    EXPECT_EQ(window->itemText(ids::kClock), c.shown) << c.start << " + " << c.ticks;
     EXPECT_EQ(state.elapsedSeconds, c.count) << c.start << " + " << c.ticks;
   }
-}
-
-TEST_F(ClockTest, StartAndStopRunTimerOne) {
-  std::unique_ptr<BoardWindow> window = MakeMainWindow();
-  EXPECT_FALSE(window->timerRunning(1));
-  window->StartClock();
-  EXPECT_TRUE(window->timerRunning(1));
-  window->StopClock();
-  EXPECT_FALSE(window->timerRunning(1));
-  window->StopClock();  // stopping a stopped clock does nothing
-  EXPECT_FALSE(window->timerRunning(1));
-  EXPECT_EQ(state.elapsedSeconds, 0);
 }
 
 using WordListTest = ShellTest;
@@ -63,7 +51,7 @@ TEST_F(WordListTest, APlayersClickOnlyMovesTheHighlight) {
     state.directionStore->append("1");
   }
   state.wordList->select(0);
-  auto* list = qobject_cast<QListWidget*>(window->itemWidget(105));
+  auto* list = qobject_cast<QListWidget*>(window->itemWidget(ids::kWordList));
   ASSERT_NE(list, nullptr);
   const QRect third = list->visualItemRect(list->item(2));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Messages.h"
+#include "resources/ControlIds.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/PuzzleApp.h"
 
@@ -34,7 +36,7 @@ void Close(BoardWindow& window, Way way) {
       QTest::keyClick(window.widget(), Qt::Key_Escape);
       break;
     case Way::ExitButton:
-      QTest::mouseClick(window.itemWidget(306), Qt::LeftButton);
+      QTest::mouseClick(window.itemWidget(ids::kExit), Qt::LeftButton);
       break;
   }
 }
@@ -99,7 +101,7 @@ TEST_F(ClosingTest, ExitAnsweredOkEndsTheMessageLoop) {
     state.unsavedProgress = true;
     events.clear();
     Answer(Click("Ok"));
-    window->Exit();
+    window->dispatch(platform::Message{.msg = platform::Msg::Command, .id = ids::kExit});
   });
   EXPECT_EQ(app.run(*window), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"beep 32", kWarning}));

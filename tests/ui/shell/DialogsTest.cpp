@@ -89,8 +89,8 @@ TEST_F(DialogsTest, CompleteShowsTheTitleAndTheTimeFormattedAfresh) {
     std::string title, time, caption;
     Answer([&](platform::Window& complete) {
       caption = complete.caption();
-      title = complete.itemText(500);
-      time = complete.itemText(501);
+      title = complete.itemText(ids::kCompleteTitle);
+      time = complete.itemText(ids::kCompleteTime);
       ClickButton(complete, "Ok");
     });
     CompleteDialog complete(*window, state);

@@ -32,7 +32,7 @@ void ShellTest::SetUp() {
   app.setBeepHook([this](unsigned type) { events.push_back("beep " + std::to_string(type)); });
   app.setModalHook([this](platform::Window& dialog) {
     std::string entry = "dialog " + dialog.caption();
-    if (dialog.hasItem(500)) entry += ": " + dialog.itemText(500);
+    if (dialog.hasItem(ids::kNoteText)) entry += ": " + dialog.itemText(ids::kNoteText);
     events.push_back(entry);
     if (answers_.empty()) {
       ADD_FAILURE() << "unexpected " << entry;

@@ -13,6 +13,7 @@
 #include "model/GameState.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
+#include "resources/ControlIds.h"
 #include "ui/BoardWindow.h"
 
 namespace lexigrid::test {

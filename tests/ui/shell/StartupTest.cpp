@@ -54,11 +54,11 @@ TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButt
     EXPECT_EQ(r.left, 512 - r.width() / 2);
     EXPECT_EQ(r.top, 384 - r.height() / 2);
     EXPECT_EQ(window->caption(), "Lexigrid v1.0");
-    EXPECT_EQ(window->listBox(105).count(), 0);
+    EXPECT_EQ(window->listBox(ids::kWordList).count(), 0);
     EXPECT_EQ(state.wordList->count(), 0);
-    EXPECT_EQ(window->itemText(400), "00:00");
-    EXPECT_TRUE(window->itemVisible(105));
-    for (int hidden = 106; hidden <= 109; ++hidden)
+    EXPECT_EQ(window->itemText(ids::kClock), "00:00");
+    EXPECT_TRUE(window->itemVisible(ids::kWordList));
+    for (int hidden = ids::kLetterStore; hidden <= ids::kDirectionStore; ++hidden)
       EXPECT_FALSE(window->itemVisible(hidden)) << hidden;
 
     struct Bar {
@@ -66,8 +66,8 @@ TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButt
       const char* name;
       int x;
     };
-    const Bar bar[] = {{301, "Open", 0},    {302, "Save", 85}, {303, "Restore", 170},
-                       {304, "Color", 255}, {305, "Fun", 340}, {306, "Exit", 425}};
+    const Bar bar[] = {{ids::kOpen, "Open", 0},    {ids::kSave, "Save", 85}, {ids::kRestore, "Restore", 170},
+                       {ids::kColor, "Color", 255}, {ids::kFun, "Fun", 340}, {ids::kExit, "Exit", 425}};
     for (const Bar& b : bar) {
       QWidget* button = window->itemWidget(b.id);
       ASSERT_NE(button, nullptr) << b.name;
@@ -111,11 +111,11 @@ TEST_F(StartupTest, StoresAreTheWindowsListBoxes) {
     std::unique_ptr<TextStore> GameState::*store;
     int id;
   };
-  const Bound bound[] = {{&GameState::wordList, 105},
-                         {&GameState::letterStore, 106},
-                         {&GameState::startStore, 107},
-                         {&GameState::endStore, 108},
-                         {&GameState::directionStore, 109}};
+  const Bound bound[] = {{&GameState::wordList, ids::kWordList},
+                         {&GameState::letterStore, ids::kLetterStore},
+                         {&GameState::startStore, ids::kStartStore},
+                         {&GameState::endStore, ids::kEndStore},
+                         {&GameState::directionStore, ids::kDirectionStore}};
   for (const Bound& b : bound) {
     (state.*b.store)->append("X");
     EXPECT_EQ(window->listBox(b.id).count(), 1) << b.id;
@@ -128,7 +128,7 @@ TEST_F(StartupTest, StoresAreTheWindowsListBoxes) {
 }
 
 // The dialog scale must put the board layout the screen gets inside the board frame
-// (control 700), and the whole window must fit on the screen.
+// (control ids::kBoardFrame), and the whole window must fit on the screen.
 TEST_F(StartupTest, BoardLiesInsideItsFrameAndTheWindowFitsTheScreen) {
   struct Screen {
     int width, height;
@@ -137,7 +137,7 @@ TEST_F(StartupTest, BoardLiesInsideItsFrameAndTheWindowFitsTheScreen) {
   for (const Screen& s : screens) {
     app.overrideScreenSize(s.width, s.height);
     std::unique_ptr<BoardWindow> window = MakeMainWindow();
-    const platform::Rect frame = window->itemRect(700);
+    const platform::Rect frame = window->itemRect(ids::kBoardFrame);
     const Rect16& board = state.layout.boardFrame;
     EXPECT_NE(board, Rect16{}) << s.width;
     EXPECT_LE(frame.left, board.left) << s.width;

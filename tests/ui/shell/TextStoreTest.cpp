@@ -19,7 +19,7 @@ class TextStoreTest : public ShellTest, public ::testing::WithParamInterface<Sto
       store = std::make_unique<MemoryTextStore>();
     } else {
       window = MakeMainWindow();
-      store = std::make_unique<ListBoxStore>(*window, 106);  // a hidden store works the same
+      store = std::make_unique<ListBoxStore>(*window, ids::kLetterStore);  // a hidden store works the same
     }
   }
   void TearDown() override {
@@ -99,7 +99,7 @@ using ListBoxStoreTest = ShellTest;
 
 TEST_F(ListBoxStoreTest, AStoreWhoseWindowIsGoneHoldsNothing) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
-  ListBoxStore store(*window, 105);
+  ListBoxStore store(*window, ids::kWordList);
   store.append("NEWT");
   window->destroy();
   EXPECT_EQ(store.count(), 0);
