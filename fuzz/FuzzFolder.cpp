@@ -41,6 +41,10 @@ void WriteInput(const std::string& name, const std::uint8_t* data, std::size_t s
     std::error_code ignored;
     std::filesystem::remove_all(entry.path(), ignored);
   }
+  AddInput(name, data, size);
+}
+
+void AddInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (!out.good()) Broken("input not written");

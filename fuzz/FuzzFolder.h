@@ -11,6 +11,9 @@ namespace lexigrid::fuzz {
 // input to name in it, replacing what the previous input left.
 void WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 
+// Writes one more file of the same input beside the first, leaving the others.
+void AddInput(const std::string& name, const std::uint8_t* data, std::size_t size);
+
 // Ends the run so libFuzzer reports the input: a property of the readers did not hold.
 [[noreturn]] void Broken(const char* what);
 
