@@ -341,6 +341,29 @@ TEST_F(PuzzleBookTest, FullDiskWhileAppendingLeavesTheBookAsItWas) {
   }
 }
 
+// A saved book cut off at any byte, as a crash or a full disk of another program may leave
+// it: a save that reports success is offered by the next restore, exactly once.
+TEST_F(PuzzleBookTest, ASaveIntoABookCutAtAnyByteIsOfferedOrRefused) {
+  const std::string whole = kHeader + Entry("Animals", "ANIMALS") + Entry("Birds", "BIRDS");
+  for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+    for (const char* name : {"BIRDS", "CATS"}) {
+      WriteBytes("S.SBK", whole.substr(0, cut));
+      GameState state;
+      const bool saved = AppendToBook(state, "S.SBK", "Saved", name);
+      const std::int16_t read = ReadBook(state, "S.SBK");
+      const auto offered = std::count_if(state.book.begin(), state.book.begin() + state.bookCount,
+                                         [&](const BookEntry& e) { return e.fileName == name; });
+      if (saved) {
+        EXPECT_EQ(kFileRead, read) << "cut at " << cut << ", " << name;
+        EXPECT_EQ(1, offered) << "cut at " << cut << ", " << name;
+      } else {
+        EXPECT_EQ(whole.substr(0, cut), ReadBytes("S.SBK")) << "cut at " << cut << ", " << name;
+        EXPECT_LT(cut, kHeader.size()) << "cut at " << cut << ": only a damaged header refuses";
+      }
+    }
+  }
+}
+
 TEST_F(PuzzleBookTest, FullDiskAtTheFirstSaveLeavesNoSavedBook) {
   GameState state;
   {
