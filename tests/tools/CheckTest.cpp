@@ -48,6 +48,30 @@ TEST(Check, ACleanPuzzleHasNoProblems) {
   EXPECT_TRUE(report.problems.empty()) << report.problems.front();
 }
 
+TEST(Check, AWordOnTheCellsOfAWordItStandsInsideIsSound) {
+  // SEAHORSE along row 10 from cell 11 to cell 116, and words on part of its cells.
+  struct NestedCase {
+    const char* name;
+    Lines records;
+  };
+  const NestedCase kCases[] = {
+      {"inner after", {"seahorse", "11", "116", "1", "sea", "11", "41", "1"}},
+      {"inner before", {"horse", "56", "116", "1", "seahorse", "11", "116", "1"}},
+      {"inner backward", {"seahorse", "11", "116", "1", "Esroh", "56", "116", "1"}},
+      {"two inside", {"sea", "11", "41", "1", "seahorse", "11", "116", "1", "horse", "56", "116", "1"}},
+  };
+  for (const auto& c : kCases) {
+    TestFolder folder;
+    Lines lines = CleanPuzzle();
+    lines[2].replace(150, 8, "SEAHORSE");
+    lines.insert(lines.end(), c.records.begin(), c.records.end());
+    folder.write("NESTED.PZ", CrLf(lines));
+    const CheckReport report = CheckPuzzleFile(folder.path("NESTED.PZ"));
+    EXPECT_EQ(report.status, kCheckClean) << c.name;
+    EXPECT_TRUE(report.problems.empty()) << c.name << ": " << report.problems.front();
+  }
+}
+
 TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
   const BrokenCase kCases[] = {
       // The two headers.
@@ -74,16 +98,28 @@ TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
       {"twice", [](Lines& l) { l[2].replace(150, 3, "CAT"); }, "can be read 2 times"},
       {"backward twice", [](Lines& l) { l[2].replace(150, 3, "GOD"); }, "record 2 \"DOG\": the word can be read 2 times"},
       {"listed twice", [](Lines& l) { l.insert(l.end(), {"cat", "1", "31", "1"}); }, "record 4 \"cat\": repeats record 1"},
-      // A word on part of another word's cells, or on the same cells read the other way.
-      // SEAHORSE lies along row 10 from cell 11 to cell 116.
+      // A word inside another but not on its cells, or on the same cells read the other way.
+      // SEAHORSE lies along row 10 from cell 11 to cell 116; row 13 from column 5 on runs
+      // from cell 89.
       {"inside another", [](Lines& l) {
          l[2].replace(150, 8, "SEAHORSE");
-         l.insert(l.end(), {"seahorse", "11", "116", "1", "sea", "11", "41", "1"});
-       }, "record 5 \"sea\": stands inside record 4 \"seahorse\""},
+         l[2].replace(200, 3, "SEA");
+         l.insert(l.end(), {"seahorse", "11", "116", "1", "sea", "89", "119", "1"});
+       }, "record 5 \"sea\": stands inside record 4 \"seahorse\" (forward or backward) but not on its cells"},
+      {"inside, read twice", [](Lines& l) {
+         l[2].replace(150, 8, "SEAHORSE");
+         l[2].replace(200, 3, "SEA");
+         l.insert(l.end(), {"seahorse", "11", "116", "1", "sea", "89", "119", "1"});
+       }, "record 5 \"sea\": the word can be read 2 times"},
       {"holds another", [](Lines& l) {
          l[2].replace(150, 8, "SEAHORSE");
-         l.insert(l.end(), {"horse", "56", "116", "1", "seahorse", "11", "116", "1"});
-       }, "record 5 \"seahorse\": record 4 \"horse\" stands inside this word"},
+         l[2].replace(200, 5, "HORSE");
+         l.insert(l.end(), {"horse", "89", "149", "1", "seahorse", "11", "116", "1"});
+       }, "record 5 \"seahorse\": record 4 \"horse\" stands inside this word (forward or backward) but not on its cells"},
+      {"inside, off the line", [](Lines& l) {
+         l[2].replace(150, 8, "SEAHORSE");
+         l.insert(l.end(), {"seahorse", "11", "116", "1", "sea", "11", "13", "3"});
+       }, "record 5 \"sea\": stands inside record 4 \"seahorse\""},
       {"read backward", [](Lines& l) {
          l[2].replace(150, 8, "SEAHORSE");
          l.insert(l.end(), {"esrohaes", "11", "116", "1", "seahorse", "11", "116", "1"});

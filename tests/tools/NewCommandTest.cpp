@@ -63,6 +63,69 @@ TEST(NewCommand, MakesTheBookWithItsHeadersAndACleanPuzzleBesideIt) {
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"LEXIGRID.BK", "ZOO.PZ"}));
 }
 
+TEST(NewCommand, WordsInsideWordsLieOnTheirCellsAtEveryLevel) {
+  const Args words = {"SUN", "Sunflower", "CAT", "CATERPILLAR", "ANT", "ELEPHANT",
+                      "KANSAS", "ARKANSAS", "TULIP", "DAISY"};
+  for (const char* level : {"easy", "medium", "hard"}) {
+    for (const char* seed : {"1", "2", "3"}) {
+      TestFolder folder;
+      const MakerRun run = Maker(New(folder, "NEST", "Nests", words, {"--level", level, "--seed", seed}));
+      ASSERT_EQ(run.status, 0) << level << " " << seed << ": " << run.err;
+      const CheckReport report = CheckPuzzleFile(folder.path("NEST.PZ"));
+      EXPECT_EQ(report.status, kCheckClean)
+          << level << " " << seed << ": " << (report.problems.empty() ? "" : report.problems.front());
+    }
+  }
+}
+
+TEST(NewCommand, WordsComeFromStandardInputWithTheRulesOfAWordFile) {
+  TestFolder folder;
+  std::istringstream input("# animals\nLion\r\nZEBRA\n\nPolar bear\nGIRAFFE\n");
+  std::ostringstream out, err;
+  const int status = RunMaker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo",
+                               "--file", "ZOO", "--words", "-"},
+                              input, out, err);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(CheckPuzzleFile(folder.path("ZOO.PZ")).status, kCheckClean);
+  const std::string puzzle = folder.read("ZOO.PZ");
+  for (const std::string word : {"Lion", "ZEBRA", "Polar bear", "GIRAFFE"}) {
+    EXPECT_NE(puzzle.find("\r\n" + word + "\r\n"), std::string::npos) << word;
+  }
+
+  std::istringstream empty("# nothing here\n");
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunMaker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "None", "--file",
+                      "NONE", "--words", "-"},
+                     empty, out2, err2),
+            1);
+  EXPECT_NE(err2.str().find("the word list is empty"), std::string::npos) << err2.str();
+  EXPECT_FALSE(folder.exists("NONE.PZ"));
+}
+
+TEST(NewCommand, AListThatDoesNotFitSaysHowManyDidAndSuggestsPick) {
+  // Thirty-one words of fifteen letters at easy: each needs a whole row or column.
+  Prng random(5);
+  Args words;
+  for (int i = 0; i < 31; ++i) {
+    std::string word;
+    for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
+    words.push_back(word);
+  }
+  TestFolder folder;
+  const MakerRun run = Maker(New(folder, "LONG", "Long words", words, {"--level", "easy"}));
+  EXPECT_EQ(run.status, 1);
+  const std::size_t at = run.err.find("could not place every word: ");
+  ASSERT_NE(at, std::string::npos) << run.err;
+  const int fitted = std::stoi(run.err.substr(at + 28));
+  EXPECT_GT(fitted, 0) << run.err;
+  EXPECT_LT(fitted, 31) << run.err;
+  EXPECT_NE(run.err.find(" of the 31 fitted"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("try --pick " + std::to_string(fitted) + " or fewer or shorter words"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(folder.names().empty());
+}
+
 TEST(NewCommand, AnEntryMadeAgainIsReplacedWhereItStandsNotDoubled) {
   TestFolder folder;
   ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);
@@ -116,7 +179,7 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
   const FailCase kCases[] = {
       // Refused words: exit 1.
       {"digits", {"LION", "R2D2"}, {}, 1, "refused: \"R2D2\" cannot be written"},
-      {"inside", {"CATALOG", "CAT", "DOG"}, {}, 1, "\"CAT\" stands inside \"CATALOG\""},
+      {"inside twice", {"BANANA", "ANA", "DOG"}, {}, 1, "\"ANA\" reads 2 times inside \"BANANA\""},
       {"duplicate", {"LION", "lion", "DOG"}, {}, 1, "\"lion\" repeats \"LION\""},
       // Words that cannot all be placed: thirty-one words that each need a whole row or column.
       {"unplaceable", [] {
@@ -129,6 +192,9 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
          }
          return words;
        }(), {"--level", "easy"}, 1, "could not place every word"},
+      // Words inside words that no grid can show exactly once.
+      {"inside two", {"ELEPHANT", "PANTHER", "ANT"}, {}, 1, "\"ANT\" stands inside both"},
+      {"backward inside at medium", {"ATTACK", "CAT", "DOG"}, {}, 1, "\"CAT\" reads backward inside \"ATTACK\""},
       // Usage errors: exit 2.
       {"bad level", kZooWords, {"--level", "expert"}, 2, "--level is easy, medium or hard"},
       {"bad seed", kZooWords, {"--seed", "-3"}, 2, "--seed wants a whole number"},

@@ -52,11 +52,13 @@ TEST(WordList, RefusalsNameTheWordAndSayWhy) {
       // Duplicates, also through letter case, spaces and hyphens.
       {{"LION", "lion"}, "lion", "repeats"},
       {{"ICECREAM", "Ice-cream"}, "Ice-cream", "repeats"},
-      // Inside another word, forward or backward, whichever comes first.
-      {{"CATALOG", "CAT"}, "CAT", "stands inside \"CATALOG\""},
-      {{"CAT", "CATALOG"}, "CAT", "stands inside \"CATALOG\""},
-      {{"ATTACK", "TAC"}, "TAC", "stands inside \"ATTACK\""},
+      // The same word read backward.
       {{"STOP", "POTS"}, "POTS", "backward"},
+      // Inside another word more than once, forward or backward, whichever comes first.
+      {{"BANANA", "ANA"}, "ANA", "reads 2 times inside \"BANANA\""},
+      {{"ana", "Banana"}, "ana", "reads 2 times inside \"Banana\""},
+      {{"BANAB", "BAN"}, "BAN", "reads 2 times inside \"BANAB\""},
+      {{"NAB", "BANAB"}, "NAB", "reads 2 times inside \"BANAB\""},
   };
   for (const auto& c : kCases) {
     const WordListResult result = MakeWordList(c.given);
@@ -69,6 +71,23 @@ TEST(WordList, RefusalsNameTheWordAndSayWhy) {
 TEST(WordList, EveryBadWordIsReportedNotOnlyTheFirst) {
   const WordListResult result = MakeWordList({"OK", "SEVEN7", "HORSE", "HORSE"});
   EXPECT_EQ(result.refusals.size(), 3u);
+}
+
+TEST(WordList, AWordInsideAnotherOnceIsKept) {
+  static const std::vector<std::string> kLists[] = {
+      {"SUN", "SUNFLOWER"},
+      {"CATERPILLAR", "cat"},
+      {"ANT", "ELEPHANT"},
+      {"ARKANSAS", "KANSAS", "WEST VIRGINIA", "VIRGINIA"},
+      {"TAC", "ATTACK"},      // backward
+      {"RADAR", "RADARS"},    // a palindrome reads once both ways
+      {"ANT", "PANT", "PANTRY"},
+  };
+  for (const auto& list : kLists) {
+    const WordListResult result = MakeWordList(list);
+    EXPECT_TRUE(result.refusals.empty()) << list[0] << ": " << result.refusals.front();
+    EXPECT_EQ(result.words.size(), list.size()) << list[0];
+  }
 }
 
 TEST(WordList, PalindromesAndSharedLettersAreFine) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -164,11 +165,21 @@ int UsageFailure(std::ostream& err, const std::string& message) {
   return kExitUsage;
 }
 
-// The words new is given, refused as a whole when any is bad or there are too many: the
-// exit status when refused (the reasons went to err), otherwise kExitOk with words set.
-int ReadWordList(const NewOptions& options, std::vector<MakerWord>& words, std::ostream& err) {
+// The words new is given, on the command line, in a word file or on input for "--words -",
+// refused as a whole when any is bad or there are too many: the exit status when refused
+// (the reasons went to err), otherwise kExitOk with words set.
+int ReadWordList(const NewOptions& options, std::istream& input, std::vector<MakerWord>& words,
+                 std::ostream& err) {
   std::vector<std::string> given = options.words;
-  if (options.wordsFile) {
+  if (options.wordsFile == "-") {
+    std::ostringstream content;
+    content << input.rdbuf();
+    if (input.bad()) {
+      err << "lexigrid-maker: cannot read the words from standard input\n";
+      return kExitUsage;
+    }
+    given = WordFileLines(content.str());
+  } else if (options.wordsFile) {
     std::ifstream in(*options.wordsFile, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
@@ -245,11 +256,12 @@ int WriteAndList(const NewOptions& options, const std::string& bookName,
   return kExitOk;
 }
 
-int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostream& out,
+           std::ostream& err) {
   NewOptions options;
   if (const std::string usage = ParseNew(args, options); !usage.empty()) return UsageFailure(err, usage);
   std::vector<MakerWord> words;
-  if (const int status = ReadWordList(options, words, err); status != kExitOk) return status;
+  if (const int status = ReadWordList(options, input, words, err); status != kExitOk) return status;
 
   const SplitPath book = SplitFolder(options.book);
   if (const std::string warning = BookNameWarning(book.name); !warning.empty()) {
@@ -267,11 +279,19 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 
   const MakeOutcome made = MakePuzzle(words, options.level, options.seed, options.pick);
+  if (!made.ok && !made.problem.empty()) {
+    err << "lexigrid-maker: " << made.problem << "\nlexigrid-maker: nothing was written\n";
+    return kExitFailed;
+  }
   if (!made.ok) {
-    err << "lexigrid-maker: could not place every word within the search budget; left out:";
+    const std::size_t wanted = options.pick ? *options.pick : words.size();
+    const std::size_t fitted = wanted - std::min(wanted, made.unplaced.size());
+    err << "lexigrid-maker: could not place every word: " << fitted << " of the " << wanted
+        << " fitted; left out:";
     for (const std::string& word : made.unplaced) err << " \"" << word << '"';
-    err << "\nlexigrid-maker: nothing was written; try fewer or shorter words, another --seed, "
-           "or a harder --level\n";
+    err << "\nlexigrid-maker: nothing was written; try";
+    if (fitted > 0) err << " --pick " << fitted << " or";
+    err << " fewer or shorter words, another --seed, or a harder --level\n";
     return kExitFailed;
   }
   if (const int status = WriteAndList(options, book.name, puzzleName, made.puzzle, err);
@@ -316,9 +336,10 @@ std::string MakerUsage() {
          "      The game opens a book named by at most 16 characters and .BK; another name\n"
          "      is written with a warning.\n"
          "      Words: up to 50 characters shown, 3 to 15 letters A-Z, spaces and hyphens\n"
-         "      allowed; none may stand inside another, forward or backward. Up to 100 words;\n"
-         "      --pick K draws K of a longer list. --words FILE: one word a line, '#' lines\n"
-         "      and blank lines skipped. Levels: easy = rows and columns; medium = also the\n"
+         "      allowed. A word inside another (KANSAS in ARKANSAS) lies on its cells, so\n"
+         "      it must read there only once. Up to 100 words; --pick K draws K of a longer\n"
+         "      list. --words FILE (- for standard input): one word a line, '#' lines and\n"
+         "      blank lines skipped. Levels: easy = rows and columns; medium = also the\n"
          "      diagonals; hard = all of those, forward or backward. Default: medium, seed 1.\n"
          "      The same arguments and seed give the same file.\n"
          "  lexigrid-maker check FILE.PZ...\n"
@@ -331,13 +352,18 @@ std::string MakerUsage() {
 }
 
 int RunMaker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunMaker(args, std::cin, out, err);
+}
+
+int RunMaker(const std::vector<std::string>& args, std::istream& input, std::ostream& out,
+             std::ostream& err) {
   if (std::find(args.begin(), args.end(), "--help") != args.end() ||
       (!args.empty() && args[0] == "help")) {
     out << MakerUsage();
     return kExitOk;
   }
   if (args.empty()) return UsageFailure(err, "no command given");
-  if (args[0] == "new") return RunNew(args, out, err);
+  if (args[0] == "new") return RunNew(args, input, out, err);
   if (args[0] == "check") return RunCheck(args, out, err);
   if (args[0] == "show") return RunShow(args, out, err);
   return UsageFailure(err, "unknown command \"" + args[0] + "\"");

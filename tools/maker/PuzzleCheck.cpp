@@ -1,6 +1,7 @@
 // PuzzleCheck.cpp: reading a puzzle file line by line and naming everything wrong with it.
 #include "tools/maker/PuzzleCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/PuzzleGrid.h"
 #include "tools/maker/WordList.h"
+#include "tools/maker/WordNesting.h"
 
 namespace lexigrid::maker {
 
@@ -58,6 +60,36 @@ int StepsAlong(Cell start, Cell end, int code) {
 }
 
 Step StepOf(int code) { return kAllSteps[static_cast<std::size_t>(code - 1)]; }
+
+// The number a record's field holds when it is one the game reads in low..high, else 0.
+int FieldNumber(const std::string& field, int low, int high) {
+  if (field.size() > kNumberWidth) return 0;
+  const int value = TextToInteger(field);
+  return value < low || value > high ? 0 : value;
+}
+
+// The grid cells of a record's ring, in any order; empty when its fields name no ring.
+std::vector<int> RingCells(const Record& record) {
+  const int start = FieldNumber(record.start, 1, kCells);
+  const int end = FieldNumber(record.end, 1, kCells);
+  const int code = FieldNumber(record.direction, 1, 4);
+  if (start == 0 || end == 0 || code == 0) return {};
+  const Cell first = CellOf(start);
+  const int steps = StepsAlong(first, CellOf(end), code);
+  if (steps == 0) return {};
+  const Placement line{first.row, first.col, StepOf(code), steps + 1};
+  std::vector<int> cells;
+  for (int i = 0; i < line.length; ++i) cells.push_back(line.cellAt(i));
+  return cells;
+}
+
+// True when every cell of inner is one of outer's.
+bool LiesOn(const std::vector<int>& inner, const std::vector<int>& outer) {
+  for (const int cell : inner) {
+    if (std::find(outer.begin(), outer.end(), cell) == outer.end()) return false;
+  }
+  return true;
+}
 
 class Checker {
  public:
@@ -153,20 +185,29 @@ class Checker {
     if (letters.empty()) {
       fault("the word cannot be written in the letters A-Z");
     }
-    // Against each earlier record: a repeat, or one word inside the other either way, would
-    // let the player find a word on another word's cells. The first such record is named.
+    // Against each earlier record: a repeat would let the player find one word twice, and
+    // a word inside another must lie on that word's own cells, where the player reads it
+    // anyway. The first such record is named. A record whose ring is malformed is left to
+    // the faults below.
+    const std::vector<int> cells = RingCells(record);
     for (std::size_t j = 0; j < index && !letters.empty(); ++j) {
       const std::string other = GridLetters(records[j].text);
       if (other.empty()) continue;
       const std::string earlier = "record " + std::to_string(j + 1) + " \"" + records[j].text + "\"";
+      const std::vector<int> otherCells = RingCells(records[j]);
+      const bool bothRings = !cells.empty() && !otherCells.empty();
       std::string text;
       switch (ClashOf(letters, other)) {
         case Clash::None: continue;
         case Clash::Same: text = "repeats " + earlier; break;
         case Clash::Reversed: text = "is " + earlier + " read backward"; break;
-        case Clash::FirstInSecond: text = "stands inside " + earlier + " (forward or backward)"; break;
+        case Clash::FirstInSecond:
+          if (!bothRings || LiesOn(cells, otherCells)) continue;
+          text = "stands inside " + earlier + " (forward or backward) but not on its cells";
+          break;
         case Clash::SecondInFirst:
-          text = earlier + " stands inside this word (forward or backward)";
+          if (!bothRings || LiesOn(otherCells, cells)) continue;
+          text = earlier + " stands inside this word (forward or backward) but not on its cells";
           break;
       }
       fault(text + "; each word must be readable exactly once");

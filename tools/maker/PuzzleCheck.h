@@ -20,7 +20,8 @@ struct CheckReport {
 // lines, fields within the widths the game reads, cell numbers 1..225 and direction codes
 // 1..4, start and end on one line of the code's orientation with the start at the ring's
 // end, the letters on that line spelling the word (forward or backward, its spaces and
-// hyphens left out), each word readable exactly once in the grid, and no word listed twice.
+// hyphens left out), each word readable exactly once in the grid, no word listed twice, and
+// a word inside another word lying on that word's own cells.
 // A file the game cannot open (missing, or read-only, which the game counts as missing)
 // gives kCheckUnreadable.
 CheckReport CheckPuzzleFile(const std::string& path);

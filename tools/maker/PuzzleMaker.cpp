@@ -5,6 +5,7 @@
 
 #include "tools/maker/GridFiller.h"
 #include "tools/maker/Prng.h"
+#include "tools/maker/WordNesting.h"
 
 namespace lexigrid::maker {
 
@@ -33,33 +34,65 @@ MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::ui
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   for (int p = 0; p < picks; ++p) {
     const std::vector<std::size_t> chosen = Pick(words.size(), pick, random);
-    std::vector<std::string> letters;
+    std::vector<MakerWord> puzzleWords;
     std::string pool;
     for (const std::size_t i : chosen) {
-      letters.push_back(words[i].letters);
+      puzzleWords.push_back(words[i]);
       pool += words[i].letters;
     }
+    outcome.unplaced.clear();
+    const NestPlan plan = PlanNests(puzzleWords, level == Level::Hard);
+    outcome.problem = plan.problem;
+    if (!plan.problem.empty()) continue;  // a pick may draw a better set
+
+    // Only the words inside no other are placed; the others lie on their outer word's cells.
+    std::vector<std::size_t> placedWords;
+    std::vector<std::string> placedLetters;
+    std::vector<std::size_t> slot(puzzleWords.size(), 0);  // a placed word's index among them
+    for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+      if (plan.nests[k]) continue;
+      slot[k] = placedWords.size();
+      placedWords.push_back(k);
+      placedLetters.push_back(puzzleWords[k].letters);
+    }
+    std::vector<std::string> letters;
+    for (const MakerWord& word : puzzleWords) letters.push_back(word.letters);
     for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
-      PlaceOutcome placed = PlaceWords(letters, level, random, budget);
+      PlaceOutcome placed = PlaceWords(placedLetters, level, random, budget);
       if (!placed.complete) {
-        outcome.unplaced.clear();
-        for (const std::size_t u : placed.unplaced) outcome.unplaced.push_back(words[chosen[u]].shown);
+        std::vector<bool> left(puzzleWords.size(), false);
+        for (const std::size_t u : placed.unplaced) left[placedWords[u]] = true;
+        for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+          if (left[k] || (plan.nests[k] && left[plan.nests[k]->outer])) {
+            outcome.unplaced.push_back(puzzleWords[k].shown);
+          }
+        }
         break;
       }
+      std::vector<Placement> placements(puzzleWords.size());
+      for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+        if (!plan.nests[k]) placements[k] = placed.placements[slot[k]];
+      }
+      for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+        if (const auto& nest = plan.nests[k]) {
+          placements[k] = NestedPlacement(placements[nest->outer], nest->reading,
+                                          static_cast<int>(letters[k].size()));
+        }
+      }
       Grid grid = placed.grid;
-      if (!FillGrid(grid, letters, placed.placements, pool, random)) continue;
+      if (!FillGrid(grid, letters, placements, pool, random)) continue;
       outcome.ok = true;
       outcome.unplaced.clear();
       outcome.puzzle.letterLine = GridText(grid);
-      for (std::size_t k = 0; k < chosen.size(); ++k) {
-        outcome.puzzle.words.push_back({words[chosen[k]].shown, RingRecordOf(placed.placements[k])});
+      for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+        outcome.puzzle.words.push_back({puzzleWords[k].shown, RingRecordOf(placements[k])});
       }
       return outcome;
     }
     if (outcome.unplaced.empty()) {
       // Every placement spelt some word twice on placed letters alone; say so by naming
       // the whole pick, since no single word is to blame.
-      for (const std::size_t i : chosen) outcome.unplaced.push_back(words[i].shown);
+      for (const MakerWord& word : puzzleWords) outcome.unplaced.push_back(word.shown);
     }
   }
   return outcome;

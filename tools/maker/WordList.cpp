@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "tools/maker/WordNesting.h"
+
 namespace lexigrid::maker {
 
 namespace {
@@ -39,22 +41,6 @@ std::string GridLetters(std::string_view shown) {
   return letters;
 }
 
-Clash ClashOf(std::string_view first, std::string_view second) {
-  const std::string firstReversed(first.rbegin(), first.rend());
-  const std::string secondReversed(second.rbegin(), second.rend());
-  if (first == second) return Clash::Same;
-  if (first == secondReversed) return Clash::Reversed;
-  if (second.find(first) != std::string_view::npos ||
-      second.find(firstReversed) != std::string_view::npos) {
-    return Clash::FirstInSecond;
-  }
-  if (first.find(second) != std::string_view::npos ||
-      first.find(secondReversed) != std::string_view::npos) {
-    return Clash::SecondInFirst;
-  }
-  return Clash::None;
-}
-
 WordListResult MakeWordList(const std::vector<std::string>& given) {
   WordListResult result;
   for (const std::string& text : given) {
@@ -82,10 +68,18 @@ WordListResult MakeWordList(const std::vector<std::string>& given) {
     result.words.push_back({shown, letters});
   }
 
-  // Pairs: a duplicate, or one word inside the other (forward or backward), would make a
-  // word readable twice. Each refusal names both words.
+  // Pairs: a duplicate, or a word reading more than once inside another (forward or
+  // backward), would make a word readable twice. Each refusal names both words.
   const auto& words = result.words;
   std::vector<bool> refused(words.size(), false);
+  auto readsTwice = [&](std::size_t inner, std::size_t outer) {
+    const std::size_t readings = ReadingsWithin(words[inner].letters, words[outer].letters).size();
+    if (readings < 2) return false;
+    result.refusals.push_back(Quoted(words[inner].shown) + " reads " + std::to_string(readings) +
+                              " times inside " + Quoted(words[outer].shown) +
+                              "; no grid can show it exactly once");
+    return true;
+  };
   for (std::size_t i = 0; i < words.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (refused[j]) continue;
@@ -98,10 +92,10 @@ WordListResult MakeWordList(const std::vector<std::string>& given) {
           result.refusals.push_back(first + " is " + second + " read backward");
           break;
         case Clash::FirstInSecond:
-          result.refusals.push_back(first + " stands inside " + second + " (forward or backward)");
+          if (!readsTwice(i, j)) continue;
           break;
         case Clash::SecondInFirst:
-          result.refusals.push_back(second + " stands inside " + first + " (forward or backward)");
+          if (!readsTwice(j, i)) continue;
           break;
       }
       refused[i] = true;

@@ -27,20 +27,11 @@ struct WordListResult {
 // text holds anything else (digits, other letters, punctuation).
 std::string GridLetters(std::string_view shown);
 
-// How the letters of two words meet so that one could be read on the other's cells.
-enum class Clash {
-  None,
-  Same,            // the same letters
-  Reversed,        // the same letters read backward
-  FirstInSecond,   // the first stands inside the second, forward or backward
-  SecondInFirst,   // the second stands inside the first, forward or backward
-};
-// The first of these that holds for the letters first and second, in the order listed.
-Clash ClashOf(std::string_view first, std::string_view second);
-
 // Turns given texts into words, refusing texts that cannot be written in A-Z, that are too
-// long or too short, duplicates, and words that stand inside another word of the list,
-// forward or backward, since each word must be readable in the grid exactly once.
+// long or too short, duplicates (also read backward), and a word that stands inside another
+// word of the list but reads more than once inside it, forward or backward (ANA in BANANA),
+// since each word must be readable in the grid exactly once. Any other word inside another
+// is kept: it is placed on the outer word's cells.
 WordListResult MakeWordList(const std::vector<std::string>& given);
 
 // The lines of a word file: one word a line; blank lines and lines starting with '#' are
