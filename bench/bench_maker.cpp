@@ -1,6 +1,8 @@
-// bench_maker.cpp: how fast the maker makes a puzzle, and how often it places a whole list.
+// bench_maker.cpp: how fast the maker makes a puzzle, its slowest lists, and how often it places a whole list.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace {
 using lexigrid::maker::Level;
 using lexigrid::maker::MakerWord;
 
-// Words of 4 to 10 letters; the pools below keep those that clash with no earlier one.
+// Words of 3 to 10 letters; the pools below keep those that clash with no earlier one.
 const char* const kWords[] = {
     "ANCHOR", "BALLOON", "BASKET", "BEACON", "BICYCLE", "BLANKET", "BRIDGE", "BUCKET",
     "BUTTON", "CABBAGE", "CAMERA", "CANDLE", "CANYON", "CARPET", "CASTLE", "CEILING",
@@ -36,7 +38,10 @@ const char* const kWords[] = {
     "JASMINE", "KIWI", "LOBSTER", "MANGO", "NECTAR", "OLIVE", "PRAWN", "QUINCE",
     "RADISH", "SPROUT", "TULIP", "VIOLET", "WILLOW", "YODEL", "BLIZZARD", "DRIZZLE",
     "FOGHORN", "HAILSTONE", "LIGHTNING", "MONSOON", "SNOWFLAKE", "TYPHOON", "CYCLONE",
-    "HURRICANE", "SUNSHINE", "TELESCOPE", "ASTRONAUT", "SATELLITE", "ASTEROID"};
+    "HURRICANE", "SUNSHINE", "TELESCOPE", "ASTRONAUT", "SATELLITE", "ASTEROID",
+    "OWL", "FOX", "ELK", "YAK", "EMU", "GNU", "JAY", "COD", "HEN", "PIG",
+    "COW", "RAM", "BEE", "ANT", "BUS", "CUP", "JAM", "KEY", "MAP", "NUT",
+    "PEN", "RUG", "SKY", "TOY", "VAN", "WEB", "ZIP", "FIG", "GUM", "HUT"};
 
 // A clean pool of distinct words whose lengths lie in minLetters..maxLetters.
 std::vector<MakerWord> Pool(std::size_t minLetters, std::size_t maxLetters) {
@@ -50,45 +55,94 @@ std::vector<MakerWord> Pool(std::size_t minLetters, std::size_t maxLetters) {
   return lexigrid::maker::MakeWordList(kept).words;
 }
 
+// The list of one seed: count words drawn from the pool.
+std::vector<MakerWord> Draw(const std::vector<MakerWord>& pool, std::size_t count,
+                            std::uint64_t seed) {
+  lexigrid::maker::Prng draw(seed * 7919 + 17);
+  std::vector<std::size_t> order(pool.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  draw.shuffle(order);
+  std::vector<MakerWord> words;
+  for (std::size_t i = 0; i < count && i < order.size(); ++i) words.push_back(pool[order[i]]);
+  return words;
+}
+
+double Percentile(std::vector<double> sorted, double share) {
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[at];
+}
+
 // One iteration is one seed (0, 1, 2, ...): count words are drawn from the pool and made
-// into a puzzle. "placed" is the share of lists placed whole.
+// into a puzzle. The counters give the share of lists placed whole and, in milliseconds,
+// the median, 99th percentile and slowest of the seeds.
 void BM_MakePuzzle(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const auto maxLetters = static_cast<std::size_t>(state.range(1));
-  const auto level = static_cast<Level>(state.range(2));
-  const std::vector<MakerWord> pool = Pool(4, maxLetters);
+  const auto minLetters = static_cast<std::size_t>(state.range(1));
+  const auto maxLetters = static_cast<std::size_t>(state.range(2));
+  const auto level = static_cast<Level>(state.range(3));
+  const std::vector<MakerWord> pool = Pool(minLetters, maxLetters);
   std::uint64_t seed = 0;
   long placed = 0;
+  std::vector<double> millis;
   for (auto _ : state) {
-    state.PauseTiming();
-    lexigrid::maker::Prng draw(seed * 7919 + 17);
-    std::vector<std::size_t> order(pool.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    draw.shuffle(order);
-    std::vector<MakerWord> words;
-    for (std::size_t i = 0; i < count && i < order.size(); ++i) words.push_back(pool[order[i]]);
-    state.ResumeTiming();
+    const std::vector<MakerWord> words = Draw(pool, count, seed);
+    const auto start = std::chrono::steady_clock::now();
     const auto outcome = lexigrid::maker::MakePuzzle(words, level, seed);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / 1000.0);
     benchmark::DoNotOptimize(outcome);
+    millis.push_back(took.count());
     placed += outcome.ok ? 1 : 0;
     ++seed;
   }
+  std::sort(millis.begin(), millis.end());
   state.counters["placed"] = static_cast<double>(placed) / static_cast<double>(seed);
-  state.counters["pool"] = static_cast<double>(pool.size());
+  state.counters["median_ms"] = Percentile(millis, 0.5);
+  state.counters["p99_ms"] = Percentile(millis, 0.99);
+  state.counters["max_ms"] = millis.back();
 }
 
-// Arguments: words, most letters a word has, level (0 easy, 1 medium, 2 hard).
+// Rows: words, fewest and most letters a word has, level (0 easy, 1 medium, 2 hard).
+// Goals: every row places at least 99.5% of its lists whole, with p99_ms at most 50 and
+// max_ms at most 250.
+void MakeRows(benchmark::internal::Benchmark* bench) {
+  for (const int level : {0, 1, 2}) {
+    for (const int words : {20, 30, 40}) bench->Args({words, 4, 8, level});
+    bench->Args({40, 3, 6, level});
+  }
+}
 BENCHMARK(BM_MakePuzzle)
-    ->ArgNames({"words", "maxLetters", "level"})
-    ->Args({20, 10, 0})
-    ->Args({20, 10, 1})
-    ->Args({20, 10, 2})
-    ->Args({30, 10, 1})
-    ->Args({30, 10, 2})
-    ->Args({40, 8, 1})
-    ->Args({40, 8, 2})
+    ->ArgNames({"words", "minLetters", "maxLetters", "level"})
+    ->Apply(MakeRows)
     ->Iterations(1000)
-    ->Unit(benchmark::kMicrosecond);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Lists that cannot be placed: 31 words of 15 letters at easy, where each needs a whole
+// row or column and there are only 30. Goal: each fails within 250 ms.
+void BM_UnplaceableList(benchmark::State& state) {
+  std::uint64_t seed = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    lexigrid::maker::Prng random(seed + 1);
+    std::vector<std::string> given;
+    for (int i = 0; i < 31; ++i) {
+      std::string word;
+      for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
+      given.push_back(word);
+    }
+    const std::vector<MakerWord> words = lexigrid::maker::MakeWordList(given).words;
+    const auto start = std::chrono::steady_clock::now();
+    const auto outcome = lexigrid::maker::MakePuzzle(words, Level::Easy, seed);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / 1000.0);
+    benchmark::DoNotOptimize(outcome);
+    slowest = std::max(slowest, took.count());
+    ++seed;
+  }
+  state.counters["max_ms"] = slowest;
+}
+BENCHMARK(BM_UnplaceableList)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
