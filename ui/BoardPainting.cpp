@@ -9,11 +9,11 @@
 
 #include "model/BoardGeometry.h"
 #include "model/PuzzleSession.h"
+#include "model/RingShapes.h"
 #include "platform/DeviceContext.h"
 #include "resources/ControlIds.h"
 #include "ui/BoardWindow.h"
 #include "ui/RingColours.h"
-#include "ui/RingShapes.h"
 
 namespace lexigrid {
 namespace {

@@ -1,5 +1,5 @@
 // RingShapes.cpp: the outline of a ring for each of the four word directions.
-#include "ui/RingShapes.h"
+#include "model/RingShapes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-// RingShapes.h: the pen moves that outline a found word's ring, for each direction code.
+// RingShapes.h: the pen moves outlining a found word's ring, on the board and on paper.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,9 @@ struct PenStep {
   std::int16_t dx;  // 0..28
   std::int16_t dy;  // 0..15
 };
+
+// The height every ring spans from its cells' top: the upper rows, where the letters stand.
+inline constexpr std::int16_t kRingHeight = 15;
 
 // The steps of one piece for direction 1 (along a row), 2 (down to the right), 3 (down a
 // column) or 4 (down to the left); empty for any other direction.
