@@ -17,6 +17,7 @@
 #include "tools/maker/BookEditor.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
+#include "tools/maker/PrintCommand.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/maker/StagedWrite.h"
@@ -347,6 +348,13 @@ std::string MakerUsage() {
          "      be read.\n"
          "  lexigrid-maker show FILE.PZ|FILE.BK|FILE.SBK|FILE.SPZ...\n"
          "      What the game reads from the file: the result and every field.\n"
+         "  lexigrid-maker print (BOOK.BK | FILE.PZ)... -o OUT.pdf [--answers]\n"
+         "                       [--paper a4|letter]\n"
+         "      One page per puzzle: its title, the grid and the word list; a book's puzzles\n"
+         "      in its order, a puzzle file titled by its name. --answers adds an answer\n"
+         "      page per puzzle after them, each word ringed. Paper: A4 unless letter. A\n"
+         "      puzzle that cannot be read is named and skipped. Exit 0 when all printed,\n"
+         "      1 when some were skipped, 2 when nothing could be printed.\n"
          "  lexigrid-maker --help | -h | --version\n"
          "Exit status 2 on a usage error.\n";
 }
@@ -366,6 +374,7 @@ int RunMaker(const std::vector<std::string>& args, std::istream& input, std::ost
   if (args[0] == "new") return RunNew(args, input, out, err);
   if (args[0] == "check") return RunCheck(args, out, err);
   if (args[0] == "show") return RunShow(args, out, err);
+  if (args[0] == "print") return RunPrint(args, out, err);
   return UsageFailure(err, "unknown command \"" + args[0] + "\"");
 }
 

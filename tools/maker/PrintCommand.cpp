@@ -1,0 +1,124 @@
+// PrintCommand.cpp: reading print's arguments, the puzzles to print, and handing them to the printing module.
+#include "tools/maker/PrintCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "tools/maker/MakerCommand.h"
+#include "tools/maker/PuzzlesToPrint.h"
+#include "tools/print/PrinterModule.h"
+#include "tools/print/PrintJob.h"
+
+namespace lexigrid::maker {
+
+namespace {
+
+struct PrintOptions {
+  std::vector<std::string> inputs;
+  std::optional<std::string> output;
+  bool answers = false;
+  print::Paper paper = print::Paper::A4;
+};
+
+// The game's own files, which an output must never overwrite.
+bool IsGameFile(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return extension == ".PZ" || extension == ".BK" || extension == ".SBK" || extension == ".SPZ";
+}
+
+// Reads print's arguments into options; the text of the usage error, or empty.
+std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& options) {
+  bool inputsOnly = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (inputsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
+      options.inputs.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      inputsOnly = true;
+      continue;
+    }
+    if (arg == "--answers") {
+      options.answers = true;
+      continue;
+    }
+    std::optional<std::string> inlineValue;
+    if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    if (arg != "-o" && arg != "--output" && arg != "--paper") return "unknown option " + arg;
+    if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
+    const std::string value = inlineValue ? *inlineValue : args[++i];
+    if (arg == "--paper") {
+      std::string paper = value;
+      std::transform(paper.begin(), paper.end(), paper.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (paper == "a4") {
+        options.paper = print::Paper::A4;
+      } else if (paper == "letter") {
+        options.paper = print::Paper::Letter;
+      } else {
+        return "--paper is a4 or letter, not \"" + value + "\"";
+      }
+    } else {
+      if (value.empty()) return arg + " needs a file name";
+      options.output = value;
+    }
+  }
+  if (options.inputs.empty()) return "print needs a book (.BK) or puzzle files (.PZ)";
+  for (const std::string& input : options.inputs) {
+    if (!IsBookPath(input) && !IsPuzzlePath(input)) {
+      return "print takes books (.BK) and puzzle files (.PZ), not \"" + input + "\"";
+    }
+  }
+  if (!options.output) return "print needs -o OUT.pdf";
+  if (IsGameFile(*options.output)) {
+    return "-o \"" + *options.output + "\" names one of the game's files; give a .pdf name";
+  }
+  return {};
+}
+
+}  // namespace
+
+int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  PrintOptions options;
+  if (const std::string usage = ParsePrint(args, options); !usage.empty()) {
+    err << "lexigrid-maker: " << usage << "\n(lexigrid-maker --help shows the usage)\n";
+    return kExitUsage;
+  }
+  PuzzlesToPrint found = ReadPuzzlesToPrint(options.inputs);
+  for (const std::string& warning : found.warnings) err << "lexigrid-maker: warning: " << warning << '\n';
+  if (found.puzzles.empty()) {
+    err << "lexigrid-maker: nothing to print; " << *options.output << " was not written\n";
+    return kExitUsage;
+  }
+  const print::LoadedPrinter printer = print::LoadPrinter();
+  if (printer.print == nullptr) {
+    err << "lexigrid-maker: " << printer.error << '\n';
+    return kExitUsage;
+  }
+  print::PrintJob job;
+  job.puzzles = std::move(found.puzzles);
+  job.answers = options.answers;
+  job.paper = options.paper;
+  job.outputPath = *options.output;
+  std::string error;
+  if (!printer.print(job, error)) {
+    err << "lexigrid-maker: " << error << '\n';
+    return kExitUsage;
+  }
+  const std::size_t puzzles = job.puzzles.size();
+  out << job.outputPath << ": " << (options.answers ? 2 * puzzles : puzzles) << " pages, " << puzzles
+      << (puzzles == 1 ? " puzzle" : " puzzles");
+  if (options.answers) out << " and " << puzzles << (puzzles == 1 ? " answer page" : " answer pages");
+  out << (options.paper == print::Paper::Letter ? " on letter paper\n" : " on A4 paper\n");
+  return found.warnings.empty() ? kExitOk : kExitFailed;
+}
+
+}  // namespace lexigrid::maker

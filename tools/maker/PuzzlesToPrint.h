@@ -1,0 +1,26 @@
+// PuzzlesToPrint.h: reading the books and puzzle files named for printing, with the game's own readers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/print/PrintJob.h"
+
+namespace lexigrid::maker {
+
+struct PuzzlesToPrint {
+  std::vector<print::PrintPuzzle> puzzles;  // in the order given, a book's in its own order
+  std::vector<std::string> warnings;        // one for each book or puzzle that was skipped
+};
+
+// Each input is a book (.BK, whose puzzle files lie beside it) or a puzzle file (.PZ, which
+// is titled by its name without the extension); letter case of the extension is ignored.
+// Whatever is missing, corrupted or unreadable is skipped with a warning naming it, and
+// the rest are still read. Warnings hold no control characters, whatever the files hold.
+PuzzlesToPrint ReadPuzzlesToPrint(const std::vector<std::string>& inputs);
+
+// True when path names a book or a puzzle file by its extension, as above.
+bool IsBookPath(const std::string& path);
+bool IsPuzzlePath(const std::string& path);
+
+}  // namespace lexigrid::maker

@@ -1,0 +1,78 @@
+// PdfBook.cpp: the printed document, written through Qt's PDF writer to a file that replaces the output whole.
+#include "tools/print/PdfBook.h"
+
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
+
+#include "tools/print/WorksheetPage.h"
+
+namespace lexigrid::print {
+
+namespace {
+
+constexpr int kDotsPerInch = 600;
+constexpr double kMillimetresPerInch = 25.4;
+// Home printers cannot reach the paper's edge; 15 mm all round clears every common one.
+constexpr double kMarginMm = 15.0;
+
+QPageLayout LayoutFor(Paper paper) {
+  const QPageSize size(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+  return QPageLayout(size, QPageLayout::Portrait,
+                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
+QString DocumentTitle(const PrintJob& job) {
+  if (job.puzzles.size() == 1) {
+    const std::string& title = job.puzzles.front().title;
+    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+  }
+  return QStringLiteral("Lexigrid puzzles");
+}
+
+}  // namespace
+
+bool WritePdfBook(const PrintJob& job, std::string& error) {
+  QSaveFile file(QFile::decodeName(job.outputPath.c_str()));
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = "cannot write " + job.outputPath + ": " + file.errorString().toStdString();
+    return false;
+  }
+  QPdfWriter writer(&file);
+  writer.setResolution(kDotsPerInch);
+  writer.setCreator(QStringLiteral("lexigrid-maker"));
+  writer.setTitle(DocumentTitle(job));
+  writer.setPageLayout(LayoutFor(job.paper));
+
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    file.cancelWriting();
+    error = "cannot start a PDF in " + job.outputPath;
+    return false;
+  }
+  const double dotsPerMm = kDotsPerInch / kMillimetresPerInch;
+  const QRectF area(0, 0, writer.width(), writer.height());
+  bool first = true;
+  auto page = [&](const PrintPuzzle& puzzle, PageKind kind) {
+    if (!first) writer.newPage();
+    first = false;
+    PaintWorksheet(painter, area, dotsPerMm, puzzle, kind);
+  };
+  for (const PrintPuzzle& puzzle : job.puzzles) page(puzzle, PageKind::Puzzle);
+  if (job.answers) {
+    for (const PrintPuzzle& puzzle : job.puzzles) page(puzzle, PageKind::Answers);
+  }
+  painter.end();
+  if (!file.commit()) {
+    error = "cannot write " + job.outputPath + ": " + file.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lexigrid::print

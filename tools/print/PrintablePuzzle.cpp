@@ -1,0 +1,69 @@
+// PrintablePuzzle.cpp: the letters, the list and the rings of a printed puzzle, by the game's own rules.
+#include "tools/print/PrintablePuzzle.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "model/BoardGeometry.h"
+#include "model/RingShapes.h"
+#include "model/TextToInteger.h"
+
+namespace lexigrid::print {
+
+namespace {
+
+// On paper the cells are square and the letters stand in their middle, so a ring is centred
+// on its cells both ways, and drawn a little narrower than a cell so that its caps clear
+// the guide lines.
+constexpr double kRingSpread = 0.92;
+
+struct Cell {
+  int column = 0;
+  int row = 0;
+};
+
+// The cell a puzzle file's cell number names, by the board's own numbering.
+std::optional<Cell> CellOfNumber(std::int32_t number) {
+  if (number < 1 || number > kCellCount) return std::nullopt;
+  return Cell{ColumnOfCellNumber(number), RowOfCellNumber(number)};
+}
+
+GridPoint PointOf(const Cell& cell, std::int16_t dx, std::int16_t dy) {
+  return {cell.column + 0.5 + (dx - kCellWidth / 2.0) / kCellWidth * kRingSpread,
+          cell.row + 0.5 + (dy - kRingHeight / 2.0) / kCellHeight};
+}
+
+std::optional<Ring> RingOf(const PuzzleWord& word) {
+  const std::optional<Cell> start = CellOfNumber(TextToInteger(word.start));
+  const std::optional<Cell> end = CellOfNumber(TextToInteger(word.end));
+  const std::int32_t direction = TextToInteger(word.direction);
+  if (!start || !end || direction < 1 || direction > 4) return std::nullopt;
+  Ring ring;
+  for (const RingPiece piece : {RingPiece::StartCap, RingPiece::EndCap, RingPiece::Sides}) {
+    for (const PenStep& step : RingPieceSteps(piece, static_cast<std::int16_t>(direction))) {
+      const Cell& anchor = step.anchor == PenStep::Anchor::Start ? *start : *end;
+      if (step.kind == PenStep::Kind::Move || ring.empty()) ring.emplace_back();
+      ring.back().push_back(PointOf(anchor, step.dx, step.dy));
+    }
+  }
+  return ring;
+}
+
+}  // namespace
+
+PrintPuzzle MakePrintPuzzle(const std::string& title, const std::string& gridLine,
+                            const std::vector<PuzzleWord>& words) {
+  PrintPuzzle puzzle;
+  puzzle.title = title;
+  puzzle.letters = gridLine.substr(0, kCellCount);
+  puzzle.letters.resize(kCellCount, ' ');
+  for (const PuzzleWord& word : words) {
+    if (word.text.empty()) continue;
+    puzzle.words.push_back(word.text);
+    if (std::optional<Ring> ring = RingOf(word)) puzzle.rings.push_back(std::move(*ring));
+  }
+  return puzzle;
+}
+
+}  // namespace lexigrid::print

@@ -1,0 +1,259 @@
+// WorksheetPage.cpp: laying out and painting one worksheet page in a clean sans-serif face.
+#include "tools/print/WorksheetPage.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace lexigrid::print {
+
+namespace {
+
+constexpr int kSide = 15;  // cells across and down
+
+// A cell of 12 mm (the grid then spans the page between its margins) leaves room to ring a
+// word with a pencil; 7 mm is the least that still does.
+constexpr double kLargestCellMm = 12.0;
+constexpr double kSmallestCellMm = 7.0;
+constexpr double kCellStepMm = 0.5;
+constexpr double kLetterEm = 0.58;  // a grid letter's size, as a share of its cell
+
+constexpr double kTitlePt = 20.0;
+constexpr double kSmallestTitlePt = 12.0;
+constexpr double kNotePt = 10.0;
+constexpr double kTitleGapMm = 6.0;  // under the title
+constexpr double kListGapMm = 8.0;   // between the grid and the word list
+constexpr double kColumnGapMm = 5.0;
+constexpr int kMostColumns = 5;
+constexpr double kLineSpacing = 1.5;  // list lines, as a share of the font's height
+// The word list's sizes, tried largest first with every cell size; a list that fits none
+// of them tries the cramped sizes under the smallest cell.
+constexpr double kListPts[] = {12.0, 11.0, 10.0, 9.0};
+constexpr double kCrampedListPts[] = {8.0, 7.0, 6.0, 5.0};
+
+constexpr double kGuideMm = 0.2;
+constexpr double kFrameMm = 0.45;
+constexpr double kRingMm = 0.3;
+constexpr double kBoxMm = 0.25;
+
+QColor Ink() { return QColor(0, 0, 0); }
+QColor GuideGrey() { return QColor(200, 200, 200); }
+QColor FrameGrey() { return QColor(60, 60, 60); }
+QColor RingGrey() { return QColor(125, 125, 125); }
+QColor NoteGrey() { return QColor(90, 90, 90); }
+
+QFont Face(double points, bool bold = false, bool italic = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QString Latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct TitleBlock {
+  QFont font;
+  QString text;
+  double height = 0;
+};
+
+// The title at its full size when it fits across width, else shrunk, else cut short.
+TitleBlock LayOutTitle(const QString& title, double width, QPaintDevice* device) {
+  TitleBlock block;
+  for (double points = kTitlePt; points >= kSmallestTitlePt; points -= 1.0) {
+    block.font = Face(points, true);
+    if (QFontMetricsF(block.font, device).horizontalAdvance(title) <= width) break;
+  }
+  const QFontMetricsF metrics(block.font, device);
+  block.text = metrics.elidedText(title, Qt::ElideRight, width);
+  block.height = metrics.height();
+  return block;
+}
+
+struct ListLayout {
+  QFont font;
+  int columns = 1;
+  int rows = 0;
+  double lineHeight = 0;
+  double height = 0;
+};
+
+// A tick box as tall as a capital letter, and the gap after it.
+double BoxSide(const QFontMetricsF& metrics) { return metrics.capHeight(); }
+double BoxGap(const QFontMetricsF& metrics) { return metrics.capHeight() * 0.8; }
+
+// The list in as many columns across width as its widest word leaves room for, filled
+// down each column in turn.
+ListLayout LayOutList(const std::vector<QString>& words, double points, double width,
+                      double dotsPerMm, QPaintDevice* device) {
+  ListLayout list;
+  list.font = Face(points);
+  if (words.empty()) return list;
+  const QFontMetricsF metrics(list.font, device);
+  double widest = 0;
+  for (const QString& word : words) widest = std::max(widest, metrics.horizontalAdvance(word));
+  const double item = BoxSide(metrics) + BoxGap(metrics) + widest;
+  const double gap = kColumnGapMm * dotsPerMm;
+  const int count = static_cast<int>(words.size());
+  const int fit = std::clamp(static_cast<int>((width + gap) / (item + gap)), 1, kMostColumns);
+  list.rows = (count + fit - 1) / fit;
+  list.columns = (count + list.rows - 1) / list.rows;
+  list.lineHeight = metrics.height() * kLineSpacing;
+  list.height = list.rows * list.lineHeight;
+  return list;
+}
+
+struct Plan {
+  double cell = 0;  // device units
+  ListLayout list;
+};
+
+// The largest cell, and with it the largest list, that fit under the title.
+Plan ChoosePlan(const std::vector<QString>& words, const QRectF& area, double heightLeft,
+                double dotsPerMm, QPaintDevice* device) {
+  const double listGap = words.empty() ? 0.0 : kListGapMm * dotsPerMm;
+  auto cellOf = [&](double mm) { return std::min(mm * dotsPerMm, area.width() / kSide); };
+  auto fits = [&](const Plan& plan) {
+    return kSide * plan.cell + listGap + plan.list.height <= heightLeft;
+  };
+  Plan plan;
+  for (double mm = kLargestCellMm; mm >= kSmallestCellMm - 1e-9; mm -= kCellStepMm) {
+    plan.cell = cellOf(mm);
+    for (const double points : kListPts) {
+      plan.list = LayOutList(words, points, kSide * plan.cell, dotsPerMm, device);
+      if (fits(plan)) return plan;
+    }
+  }
+  plan.cell = cellOf(kSmallestCellMm);
+  for (const double points : kCrampedListPts) {
+    plan.list = LayOutList(words, points, kSide * plan.cell, dotsPerMm, device);
+    if (fits(plan)) break;
+  }
+  return plan;  // at worst the list's last lines are cut at the foot of the page
+}
+
+void PaintGuides(QPainter& painter, const QRectF& grid, double cell, double dotsPerMm) {
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(GuideGrey(), kGuideMm * dotsPerMm));
+  for (int i = 1; i < kSide; ++i) {
+    const double x = grid.left() + i * cell;
+    const double y = grid.top() + i * cell;
+    painter.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
+    painter.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+  }
+  painter.setPen(QPen(FrameGrey(), kFrameMm * dotsPerMm));
+  painter.drawRect(grid);
+}
+
+void PaintRings(QPainter& painter, const QRectF& grid, double cell, double dotsPerMm,
+                const std::vector<Ring>& rings) {
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(RingGrey(), kRingMm * dotsPerMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  auto onPage = [&](const GridPoint& p) {
+    return QPointF(grid.left() + p.x * cell, grid.top() + p.y * cell);
+  };
+  for (const Ring& ring : rings) {
+    QPainterPath path;
+    for (const RingStroke& stroke : ring) {
+      if (stroke.empty()) continue;
+      path.moveTo(onPage(stroke.front()));
+      for (std::size_t i = 1; i < stroke.size(); ++i) path.lineTo(onPage(stroke[i]));
+    }
+    painter.drawPath(path);
+  }
+}
+
+// Each letter centred in its cell, the middle of its capital height on the cell's middle.
+void PaintLetters(QPainter& painter, const QRectF& grid, double cell, const std::string& letters,
+                  QPaintDevice* device) {
+  const QFont font = Face(cell * kLetterEm * 72.0 / device->logicalDpiY());
+  const QFontMetricsF metrics(font, device);
+  painter.setFont(font);
+  painter.setPen(Ink());
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const std::size_t at = static_cast<std::size_t>(row * kSide + column);
+      if (at >= letters.size()) return;
+      const QChar letter = QChar::fromLatin1(letters[at]);
+      if (letter.isSpace() || !letter.isPrint()) continue;
+      const QString text(letter);
+      const double x = grid.left() + column * cell + (cell - metrics.horizontalAdvance(text)) / 2;
+      const double baseline = grid.top() + row * cell + (cell + metrics.capHeight()) / 2;
+      painter.drawText(QPointF(x, baseline), text);
+    }
+  }
+}
+
+void PaintList(QPainter& painter, const QPointF& topLeft, double width, double dotsPerMm,
+               const ListLayout& list, const std::vector<QString>& words, QPaintDevice* device) {
+  if (words.empty()) return;
+  const QFontMetricsF metrics(list.font, device);
+  const double pitch = width / list.columns;
+  const double box = BoxSide(metrics);
+  painter.setFont(list.font);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const int column = static_cast<int>(i) / list.rows;
+    const int row = static_cast<int>(i) % list.rows;
+    const double x = topLeft.x() + column * pitch;
+    const double baseline = topLeft.y() + row * list.lineHeight + metrics.ascent();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FrameGrey(), kBoxMm * dotsPerMm));
+    painter.drawRect(QRectF(x, baseline - box, box, box));
+    painter.setPen(Ink());
+    painter.drawText(QPointF(x + box + BoxGap(metrics), baseline), words[i]);
+  }
+}
+
+}  // namespace
+
+void PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
+                    const PrintPuzzle& puzzle, PageKind kind) {
+  QPaintDevice* device = painter.device();
+  painter.save();
+  painter.setClipRect(area);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  double y = area.top();
+  const TitleBlock title = LayOutTitle(Latin1(puzzle.title), area.width(), device);
+  painter.setFont(title.font);
+  painter.setPen(Ink());
+  painter.drawText(QRectF(area.left(), y, area.width(), title.height), Qt::AlignHCenter | Qt::AlignTop,
+                   title.text);
+  y += title.height;
+  if (kind == PageKind::Answers) {
+    const QFont noteFont = Face(kNotePt, false, true);
+    const double noteHeight = QFontMetricsF(noteFont, device).height();
+    painter.setFont(noteFont);
+    painter.setPen(NoteGrey());
+    painter.drawText(QRectF(area.left(), y, area.width(), noteHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     QStringLiteral("Answer key"));
+    y += noteHeight;
+  }
+  y += kTitleGapMm * dotsPerMm;
+
+  std::vector<QString> words;
+  for (const std::string& word : puzzle.words) words.push_back(Latin1(word));
+  const Plan plan = ChoosePlan(words, area, area.bottom() - y, dotsPerMm, device);
+  const double side = kSide * plan.cell;
+  const QRectF grid(area.left() + (area.width() - side) / 2, y, side, side);
+  PaintGuides(painter, grid, plan.cell, dotsPerMm);
+  if (kind == PageKind::Answers) PaintRings(painter, grid, plan.cell, dotsPerMm, puzzle.rings);
+  PaintLetters(painter, grid, plan.cell, puzzle.letters, device);
+  PaintList(painter, QPointF(grid.left(), grid.bottom() + kListGapMm * dotsPerMm), side, dotsPerMm,
+            plan.list, words, device);
+  painter.restore();
+}
+
+}  // namespace lexigrid::print

@@ -1,0 +1,19 @@
+// WorksheetPage.h: one printed page of a puzzle: title, letter grid, word list, and on an answer page the rings.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+
+#include "tools/print/PrintJob.h"
+
+namespace lexigrid::print {
+
+enum class PageKind { Puzzle, Answers };
+
+// Paints puzzle onto area, a rectangle in the painter's device units, where one millimetre
+// is dotsPerMm units. Everything drawn stays inside area: a title too wide for it shrinks
+// and then is cut short, and the grid and list shrink until both fit under it.
+void PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
+                    const PrintPuzzle& puzzle, PageKind kind);
+
+}  // namespace lexigrid::print
