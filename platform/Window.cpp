@@ -381,8 +381,8 @@ std::string Window::caption() const { return impl_->captionText; }
 void Window::setIcon(std::string_view iconName) {
   impl_->iconName = std::string(iconName);
   if (!impl_->client) return;
-  const QPixmap icon = LoadIcon(iconName);
-  if (!icon.isNull()) impl_->client->setWindowIcon(QIcon(icon));
+  const QIcon icon = LoadWindowIcon(iconName);
+  if (!icon.isNull()) impl_->client->setWindowIcon(icon);
 }
 
 Rect Window::windowRect() const {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # draw_pictures.py: draws the six button pictures and the game's icon, and writes them
-# as the BMP files under resources/bitmaps/ and resources/icons/.
+# as the BMP files under resources/bitmaps/ and resources/icons/; then the desktop's icons,
+# one drawing for each size, as resources/icons/LOGO-<size>.png.
 #
 # Run it after changing a picture: python3 resources/art/draw_pictures.py
-# The output is the same byte for byte on every run; commit the BMPs with the script.
+# The output is the same byte for byte on every run; commit the pictures with the script.
 #
 # A button picture is 85 x 55 on an 85 x 57 button. The button's black frame and bevel
 # cover its outer 3 pixels, and while it is held the picture moves 2 pixels right and
@@ -11,15 +12,16 @@
 # on silver, and the edges stay plain. The drawing sits above a one-word caption in the
 # 5 x 7 capitals.
 
+import math
 import os
 import sys
 
 sys.dont_write_bytecode = True  # leave no cache beside the script in the tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pixelart import (BLACK, BLUE, CAPTION_FONT, CYAN, DARK_GREEN, DARK_RED, GREEN,  # noqa: E402
-                      GREY, GRID_FONT, MAGENTA, NAVY, OLIVE, RED, SILVER, WHITE, YELLOW,
-                      Canvas)
+from pixelart import (BLACK, BLUE, CAPTION_FONT, CLEAR, CYAN, DARK_GREEN, DARK_RED,  # noqa: E402
+                      GREEN, GREY, GRID_FONT, ICON_FONT, MAGENTA, NAVY, OLIVE, RED, SILVER, STROKE_FONT,
+                      WHITE, YELLOW, Canvas)
 
 BUTTON_WIDTH, BUTTON_HEIGHT = 85, 55
 CAPTION_TOP = 44
@@ -163,11 +165,14 @@ def draw_exit():
     return c
 
 
+LOGO_ROWS = ['KAZP', 'GRID', 'TOWE', 'MLSU']
+
+
 def draw_logo():
     """The game's icon: a little grid of letters with one word ringed, as a find is."""
     c = Canvas(32, 32, WHITE)
     c.frame_rect(0, 0, 31, 31, NAVY)
-    rows = ['KAZP', 'GRID', 'TOWE', 'MLSU']
+    rows = LOGO_ROWS
     for r, letters in enumerate(rows):
         for col, ch in enumerate(letters):
             c.text(3 + 7 * col, 3 + 7 * r + (1 if r >= 2 else 0), ch,
@@ -175,6 +180,111 @@ def draw_logo():
     # The ring around the second row's word.
     c.ring(16, 12.5, 15, 5.5, 1.0, RED)
     return c
+
+
+# The desktop's icons: the LOGO drawn anew for each size rather than scaled, so every size
+# stays sharp. 32 is the LOGO itself; the smaller ones keep fewer, simpler letters, the larger
+# ones draw their letters as strokes as thick as the size allows, on a tile with a shadow.
+
+def tile(c, left, top, right, bottom, frame, shadow):
+    """The white tile with a navy frame `frame` pixels wide, and a grey shadow below right."""
+    if shadow:
+        c.fill_rect(left + shadow, top + shadow, right + shadow, bottom + shadow, GREY)
+    c.fill_rect(left, top, right, bottom, NAVY)
+    c.fill_rect(left + frame, top + frame, right - frame, bottom - frame, WHITE)
+
+
+def draw_icon_16():
+    """Too small for letters: three rows of letter marks, the middle one ringed."""
+    c = Canvas(16, 16, CLEAR)
+    tile(c, 0, 0, 15, 15, 1, 0)
+    for x in (2, 5, 8, 11):
+        c.fill_rect(x, 2, x + 1, 3, NAVY)
+        c.fill_rect(x, 7, x + 1, 9, BLACK)
+        c.fill_rect(x, 12, x + 1, 13, NAVY)
+    c.capsule(1, 5, 14, 11, 1, RED)
+    return c
+
+
+def draw_icon_24():
+    """Three rows of the little capitals, GRID ringed in the middle."""
+    c = Canvas(24, 24, CLEAR)
+    tile(c, 0, 0, 23, 23, 1, 0)
+    for r, letters in enumerate(LOGO_ROWS[:3]):
+        for col, ch in enumerate(letters):
+            c.text(3 + 5 * col, 2 + 7 * r, ch, NAVY if r != 1 else BLACK, GRID_FONT)
+    c.capsule(1, 7, 22, 15, 1, RED)
+    return c
+
+
+def ringed_grid(c, box, letter_w, letter_h, gap_x, ring, space, draw_letters):
+    """Four rows of four letters centred in box (left, top, right, bottom, ends included),
+    the second row ringed by a capsule `ring` pixels wide, `space` pixels clear of the
+    letters on every side: it runs in the gaps between the rows."""
+    gap_y = ring + 2 * space
+    grid_w, grid_h = 4 * letter_w + 3 * gap_x, 4 * letter_h + 3 * gap_y
+    left = (box[0] + box[2] + 1 - grid_w) // 2
+    top = (box[1] + box[3] + 1 - grid_h) // 2
+    for r, letters in enumerate(LOGO_ROWS):
+        for col, ch in enumerate(letters):
+            draw_letters(left + col * (letter_w + gap_x), top + r * (letter_h + gap_y), ch,
+                         NAVY if r != 1 else BLACK)
+    row_top = top + letter_h + gap_y
+    out = space + ring
+    # The round ends reach further than the straight sides: far enough out to clear the
+    # corners of the first and last letters.
+    ends = max(0, math.ceil(letter_h / math.sqrt(2) - letter_h / 2 - space))
+    c.capsule(left - out - ends, row_top - out, left + grid_w - 1 + out + ends,
+              row_top + letter_h - 1 + out, ring, RED)
+
+
+def draw_icon_48():
+    """The LOGO's grid in 5 x 7 capitals."""
+    c = Canvas(48, 48, CLEAR)
+    tile(c, 1, 1, 45, 45, 1, 1)
+
+    def letter(x, y, ch, colour):
+        glyph_w = len(ICON_FONT[ch][0])
+        c.text(x + (5 - glyph_w) // 2, y, ch, colour, ICON_FONT)
+    ringed_grid(c, (3, 3, 43, 43), 5, 7, 4, 2, 1, letter)
+    return c
+
+
+# size: (margin, frame, shadow, scale x, scale y, stroke, gap x, ring, space)
+STROKE_ICONS = {
+    64: (2, 2, 2, 1.5, 8 / 6, 2, 4, 2, 1),
+    128: (4, 3, 3, 3, 16 / 6, 4, 8, 4, 3),
+    256: (8, 6, 6, 6, 32 / 6, 8, 16, 8, 5),
+}
+
+
+def draw_stroke_icon(size):
+    """The LOGO's grid with letters drawn as strokes as thick as the size allows."""
+    margin, frame, shadow, sx, sy, stroke, gap_x, ring, space = STROKE_ICONS[size]
+    c = Canvas(size, size, CLEAR)
+    right = bottom = size - 1 - margin - shadow
+    tile(c, margin, margin, right, bottom, frame, shadow)
+    width, height = round(4 * sx) + stroke, round(6 * sy) + stroke
+
+    def letter(x, y, ch, colour):
+        c.stroke_text(x, y, ch, colour, STROKE_FONT, sx, sy, stroke, 0)
+    inner = margin + frame
+    ringed_grid(c, (inner, inner, right - frame, bottom - frame), width, height, gap_x, ring,
+                space, letter)
+    return c
+
+
+def draw_icon_32():
+    """The LOGO itself."""
+    return draw_logo()
+
+
+ICON_SIZES = [
+    (16, draw_icon_16),
+    (24, draw_icon_24),
+    (32, draw_icon_32),
+    (48, draw_icon_48),
+] + [(size, lambda size=size: draw_stroke_icon(size)) for size in sorted(STROKE_ICONS)]
 
 
 PICTURES = [
@@ -194,6 +304,10 @@ def main():
         path = os.path.join(resources, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         draw().write_bmp(path)
+        print('wrote', path)
+    for size, draw in sorted(ICON_SIZES):
+        path = os.path.join(resources, 'icons', 'LOGO-%d.png' % size)
+        draw().write_png(path)
         print('wrote', path)
 
 

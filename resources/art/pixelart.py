@@ -6,6 +6,7 @@
 
 import math
 import struct
+import zlib
 
 # The classic 16-colour palette, in the order of the 4-bit pixel values.
 PALETTE = [
@@ -29,6 +30,8 @@ PALETTE = [
 
 BLACK, DARK_RED, DARK_GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER = range(8)
 GREY, RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE = range(8, 16)
+# A pixel left clear: only PNG pictures have it (the 4-bit BMPs take the 16 colours alone).
+CLEAR = 16
 
 
 class Canvas:
@@ -126,6 +129,57 @@ class Canvas:
                         continue
                 self.put(x, y, colour)
 
+    def thick_line(self, x0, y0, x1, y1, width, colour):
+        """A line of width x width squares, each with its top-left corner on the one-pixel
+        line from (x0, y0) to (x1, y1)."""
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx = 1 if x1 >= x0 else -1
+        sy = 1 if y1 >= y0 else -1
+        err = dx + dy
+        x, y = x0, y0
+        while True:
+            self.fill_rect(x, y, x + width - 1, y + width - 1, colour)
+            if x == x1 and y == y1:
+                return
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x += sx
+            if e2 <= dx:
+                err += dx
+                y += sy
+
+    def stroke_text(self, x, y, words, colour, font, scale_x, scale_y, width, pitch):
+        """Draws words in a stroke font: each glyph a list of polylines on its own small grid,
+        the grid's points scale_x and scale_y pixels apart (rounded), the strokes width
+        pixels thick. Glyphs start pitch pixels apart."""
+        for ch in words:
+            for stroke in font[ch]:
+                points = [(x + round(px * scale_x), y + round(py * scale_y)) for px, py in stroke]
+                if len(points) == 1:
+                    points = points * 2
+                for (xa, ya), (xb, yb) in zip(points, points[1:]):
+                    self.thick_line(xa, ya, xb, yb, width, colour)
+            x += pitch
+
+    def write_png(self, path):
+        with open(path, 'wb') as out:
+            out.write(png_bytes(self))
+
+    def capsule(self, x0, y0, x1, y1, thickness, colour):
+        """The band, thickness pixels wide, just inside the outline of a capsule filling the
+        box x0..x1, y0..y1 (ends included): straight top and bottom, round ends."""
+        radius = (y1 - y0 + 1) / 2
+        cy = y0 + radius
+        left, right = x0 + radius, x1 + 1 - radius
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                px, py = x + 0.5, y + 0.5
+                nearest_x = min(max(px, left), right)
+                distance = math.hypot(px - nearest_x, py - cy)
+                if radius - thickness <= distance <= radius:
+                    self.put(x, y, colour)
+
     def text(self, x, y, words, colour, font):
         """Draws words with its top-left corner at (x, y); returns the x after the last glyph."""
         for ch in words:
@@ -169,6 +223,19 @@ def bmp_bytes(canvas):
     return file_header + info_header + palette + bytes(image)
 
 
+def png_bytes(canvas):
+    """The canvas as an 8-bit palette PNG: the 16 colours, and CLEAR as a clear pixel."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+    palette = b''.join(struct.pack('BBB', *rgb) for rgb in PALETTE) + b'\0\0\0'
+    alpha = b'\xff' * 16 + b'\0'
+    rows = b''.join(b'\0' + bytes(row) for row in canvas.pixels)
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 3, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'PLTE', palette) +
+            chunk(b'tRNS', alpha) + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+
 def _font(table):
     return {ch: rows.split('/') for ch, rows in table.items()}
 
@@ -192,6 +259,16 @@ CAPTION_FONT = _font({
     'X': '#...#/#...#/.#.#./..#../.#.#./#...#/#...#',
 })
 
+# Capitals 5 pixels wide (I narrower) and 7 tall, for the letters of the 48-pixel icon.
+ICON_FONT = dict(CAPTION_FONT, **_font({
+    'D': '####./#...#/#...#/#...#/#...#/#...#/####.',
+    'G': '.####/#..../#..../#.###/#...#/#...#/.####',
+    'K': '#...#/#..#./#.#../##.../#.#../#..#./#...#',
+    'M': '#...#/##.##/#.#.#/#.#.#/#...#/#...#/#...#',
+    'W': '#...#/#...#/#...#/#.#.#/#.#.#/##.##/#...#',
+    'Z': '#####/....#/...#./..#../.#.../#..../#####',
+}))
+
 # Capitals 3 pixels wide and 5 tall, for the letters of the icon's little grid.
 GRID_FONT = _font({
     'A': '.#./#.#/###/#.#/#.#',
@@ -211,4 +288,32 @@ GRID_FONT = _font({
     'W': '#.#/#.#/###/###/#.#',
     'X': '#.#/#.#/.#./#.#/#.#',
     'Z': '###/..#/.#./#../###',
+})
+
+
+def _strokes(table):
+    """Glyphs as strokes: 'x,y x,y ...' polylines joined by '|', on a grid 4 wide and 6 tall."""
+    return {ch: [[tuple(int(v) for v in point.split(',')) for point in stroke.split()]
+                 for stroke in strokes.split('|')]
+            for ch, strokes in table.items()}
+
+
+# Capitals as strokes, for the letters of the larger icons, whose size sets the scale.
+STROKE_FONT = _strokes({
+    'A': '0,6 0,2 2,0 4,2 4,6|0,4 4,4',
+    'D': '0,0 3,0 4,1 4,5 3,6 0,6 0,0',
+    'E': '4,0 0,0 0,6 4,6|0,3 3,3',
+    'G': '4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3 2,3',
+    'I': '1,0 3,0|2,0 2,6|1,6 3,6',
+    'K': '0,0 0,6|4,0 1,3|1,3 4,6',
+    'L': '0,0 0,6 4,6',
+    'M': '0,6 0,0 2,3 4,0 4,6',
+    'O': '1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0',
+    'P': '0,6 0,0 3,0 4,1 4,2 3,3 0,3',
+    'R': '0,6 0,0 3,0 4,1 4,2 3,3 0,3|2,3 4,6',
+    'S': '4,1 3,0 1,0 0,1 0,2 1,3 3,3 4,4 4,5 3,6 1,6 0,5',
+    'T': '0,0 4,0|2,0 2,6',
+    'U': '0,0 0,5 1,6 3,6 4,5 4,0',
+    'W': '0,0 0,6 2,4 4,6 4,0',
+    'Z': '0,0 4,0 0,6 4,6',
 })

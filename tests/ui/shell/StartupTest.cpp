@@ -1,6 +1,8 @@
 // StartupTest.cpp: the about box before everything, then the main window as the player meets it.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +42,19 @@ TEST_F(StartupTest, AboutBoxComesFirstAloneAfterABeep) {
   EXPECT_TRUE(VisibleTopLevels().empty());
   EXPECT_EQ(state.appTitle, "Lexigrid v1.0");
   EXPECT_EQ(state.bookBaseName, "LEXIGRID");
+}
+
+TEST_F(StartupTest, MainWindowIconIsTheLogoWithItsLargerDrawings) {
+  Answer(Click("Ok"));
+  PuzzleApp puzzleApp(app, state);
+  std::unique_ptr<BoardWindow> window = puzzleApp.InitMainWindow();
+  ASSERT_TRUE(window->create());
+  const QIcon icon = window->widget()->windowIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {256, 256}}));
+  const QImage logo = QImage(QStringLiteral(":/icons/LOGO.bmp")).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(logo.isNull());
+  EXPECT_EQ(icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), logo);
+  window->destroy();
 }
 
 TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButtons) {
