@@ -53,10 +53,7 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   onMessage(Msg::LButtonDown, [this](const Message& m) { Press(X16(m), Y16(m)); });
   onMessage(Msg::MouseMove, [this](const Message& m) { Move(X16(m), Y16(m)); });
   onMessage(Msg::LButtonUp, [this](const Message& m) { Release(X16(m), Y16(m)); });
-  onMessage(Msg::RButtonDown, [this](const Message&) {
-    EndDrag();
-    NextRingColour();
-  });
+  onMessage(Msg::RButtonDown, [this](const Message&) { RightButtonDown(); });
   onMessage(Msg::Timer, [this](const Message&) { ClockTickResponse(); });
   onMessage(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);

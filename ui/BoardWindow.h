@@ -57,10 +57,12 @@ class BoardWindow : public platform::Window {
   void Press(std::int16_t x, std::int16_t y);
   void Move(std::int16_t x, std::int16_t y);
   void Release(std::int16_t x, std::int16_t y);
+  // The right button changes the ring colour and nothing else: a drag in progress goes on.
+  void RightButtonDown();
   // Ends a drag in progress without matching anything: the line is removed and the context
   // and the mouse capture are given back. Whatever may open a dialog or redraw the board
-  // while the button is held (the close query, the bar buttons, the right button) calls it
-  // first, since the release that would end the drag never comes to a window under a dialog.
+  // while the button is held (the close query, the bar buttons) calls it first, since the
+  // release that would end the drag never comes to a window under a dialog.
   void EndDrag();
 
   // Book and puzzle loading (PuzzleLoading.cpp).

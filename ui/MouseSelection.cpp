@@ -96,6 +96,19 @@ void BoardWindow::Release(std::int16_t x, std::int16_t y) {
   state_.puzzleActive = false;
 }
 
+void BoardWindow::RightButtonDown() {
+  if (!state_.dragging || !lineDC) {
+    NextRingColour();
+    return;
+  }
+  // The rings are drawn again over the board, and a line left on the screen would be part
+  // inverted, part overdrawn: it goes first and comes back on the new rings, so the drag and
+  // its release go on as before.
+  DrawLine(*lineDC, state_.shownLine);
+  NextRingColour();
+  DrawLine(*lineDC, state_.shownLine);
+}
+
 void BoardWindow::EndDrag() {
   if (!state_.dragging) return;
   state_.dragging = false;

@@ -1,8 +1,12 @@
 // RubberBandTest.cpp: the line that follows the pointer inverts pixels and leaves no trace.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,11 @@ class RubberBandTest : public PlayTest {
       }
     }
     EXPECT_EQ(0, wrong);
+  }
+
+  void RightButton() {
+    const platform::Point p = CellCentre(10, 10);
+    window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = p.x, .y = p.y});
   }
 
   platform::Rect area;
@@ -127,6 +136,58 @@ TEST_F(RubberBandTest, ADialogOrRedrawDuringADragEndsItWithoutATrace) {
     ExpectOnlyLine(press, press);
     EXPECT_EQ(0, state->foundCount) << c.name;
   }
+}
+
+// The right button only changes the colour: mid-drag the rings turn to the next colour, the
+// line stays exactly as it was, and the release finds the word as it would have.
+TEST_F(RubberBandTest, RightButtonMidDragRecoloursAndTheDragGoesOn) {
+  DragCells(3, 0, 0, 0);  // CATS, ringed in cyan
+  ASSERT_EQ(1, state->foundCount);
+  // The board with its ring in white and no line, then the colour brought round to cyan again.
+  RightButton();
+  ASSERT_EQ(2, state->ringColourIndex);
+  before = Pixels(area);
+  for (int i = 0; i < 7; ++i) RightButton();
+  ASSERT_EQ(1, state->ringColourIndex);
+
+  // DOGS, from (5, 2) towards (5, 5), with a right-click on the way.
+  const platform::Point press = CellCentre(5, 2);
+  const platform::Point halfway = CellCentre(7, 4);
+  Press(press.x, press.y);
+  MoveTo(halfway.x, halfway.y);
+  RightButton();
+  EXPECT_TRUE(state->dragging);
+  EXPECT_EQ(2, state->ringColourIndex);
+  ExpectOnlyLine(press, halfway);
+  const platform::Point end = CellCentre(5, 5);
+  MoveTo(end.x, end.y);
+  ExpectOnlyLine(press, end);
+  ReleaseAt(end.x, end.y);
+  ASSERT_EQ(2, state->foundCount);
+  EXPECT_EQ((FoundWord{0, 377, 380, 3}), state->found[1]);
+  EXPECT_EQ(std::vector<std::string>({"ANT"}), Entries(*state->wordList));
+  // Both rings in white, and a full repaint changes nothing: no trace of the line is left.
+  EXPECT_EQ(platform::Rgb(255, 255, 255), Pixel(184, 103));  // CATS's start cap
+  const std::vector<platform::Colour> found = Pixels(area);
+  window->invalidate();
+  window->updateWindow();
+  EXPECT_TRUE(found == Pixels(area)) << "the drag left a trace";
+}
+
+TEST_F(PlayTest, RealRightClickMidDragKeepsTheDrag) {
+  WriteTwoPuzzleBook();
+  OpenPuzzle(1);
+  QWidget* board = window->widget();
+  const platform::Point from = CellCentre(0, 0);
+  const platform::Point to = CellCentre(3, 0);
+  QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, QPoint(from.x, from.y));
+  QTest::mouseMove(board, QPoint(to.x, to.y));
+  QTest::mouseClick(board, Qt::RightButton, Qt::NoModifier, QPoint(to.x, to.y));
+  EXPECT_EQ(2, state->ringColourIndex);
+  EXPECT_TRUE(state->dragging);
+  QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, QPoint(to.x, to.y));
+  EXPECT_EQ(1, state->foundCount);
+  EXPECT_EQ(std::vector<std::string>({"DOGS", "ANT"}), Entries(*state->wordList));
 }
 
 }  // namespace
