@@ -84,6 +84,10 @@ std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& optio
   return {};
 }
 
+std::string Counted(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -114,9 +118,9 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return kExitUsage;
   }
   const std::size_t puzzles = job.puzzles.size();
-  out << job.outputPath << ": " << (options.answers ? 2 * puzzles : puzzles) << " pages, " << puzzles
-      << (puzzles == 1 ? " puzzle" : " puzzles");
-  if (options.answers) out << " and " << puzzles << (puzzles == 1 ? " answer page" : " answer pages");
+  out << job.outputPath << ": " << Counted(options.answers ? 2 * puzzles : puzzles, "page") << ", "
+      << Counted(puzzles, "puzzle");
+  if (options.answers) out << " and " << Counted(puzzles, "answer page");
   out << (options.paper == print::Paper::Letter ? " on letter paper\n" : " on A4 paper\n");
   return found.warnings.empty() ? kExitOk : kExitFailed;
 }

@@ -18,7 +18,8 @@ struct GridPoint {
 
 // One pen stroke: a move to its first point, then straight lines through the others.
 using RingStroke = std::vector<GridPoint>;
-// A found word's ring, in the game's ring shape: a few strokes that together close it.
+// A found word's ring, in the game's ring shape: one stroke that comes back to its first
+// point, or a few strokes that together close it.
 using Ring = std::vector<RingStroke>;
 
 // One puzzle with the game's rules already applied. Texts are the files' own bytes, which

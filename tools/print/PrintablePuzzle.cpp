@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/BoardGeometry.h"
 #include "model/RingShapes.h"
@@ -34,6 +35,37 @@ GridPoint PointOf(const Cell& cell, std::int16_t dx, std::int16_t dy) {
           cell.row + 0.5 + (dy - kRingHeight / 2.0) / kCellHeight};
 }
 
+// The pieces of a ring meet end to end. Joined into as few strokes as meet (one for most
+// shapes, closed where it comes back to its start), every corner can be drawn rounded.
+Ring Joined(Ring pieces) {
+  Ring joined;
+  while (!pieces.empty()) {
+    RingStroke line = std::move(pieces.front());
+    pieces.erase(pieces.begin());
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (piece->front() == line.back()) {
+          line.insert(line.end(), piece->begin() + 1, piece->end());
+        } else if (piece->back() == line.back()) {
+          line.insert(line.end(), piece->rbegin() + 1, piece->rend());
+        } else if (piece->back() == line.front()) {
+          line.insert(line.begin(), piece->begin(), piece->end() - 1);
+        } else if (piece->front() == line.front()) {
+          line.insert(line.begin(), piece->rbegin(), piece->rend() - 1);
+        } else {
+          continue;
+        }
+        pieces.erase(piece);
+        grew = true;
+        break;
+      }
+    }
+    joined.push_back(std::move(line));
+  }
+  return joined;
+}
+
 std::optional<Ring> RingOf(const PuzzleWord& word) {
   const std::optional<Cell> start = CellOfNumber(TextToInteger(word.start));
   const std::optional<Cell> end = CellOfNumber(TextToInteger(word.end));
@@ -47,7 +79,8 @@ std::optional<Ring> RingOf(const PuzzleWord& word) {
       ring.back().push_back(PointOf(anchor, step.dx, step.dy));
     }
   }
-  return ring;
+  std::erase_if(ring, [](const RingStroke& stroke) { return stroke.size() < 2; });
+  return Joined(std::move(ring));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace lexigrid::print {
@@ -41,6 +43,7 @@ constexpr double kCrampedListPts[] = {8.0, 7.0, 6.0, 5.0};
 constexpr double kGuideMm = 0.2;
 constexpr double kFrameMm = 0.45;
 constexpr double kRingMm = 0.3;
+constexpr double kRingCornerCells = 0.15;  // how far a ring's corners are rounded, in cells
 constexpr double kBoxMm = 0.25;
 
 QColor Ink() { return QColor(0, 0, 0); }
@@ -156,19 +159,70 @@ void PaintGuides(QPainter& painter, const QRectF& grid, double cell, double dots
   painter.drawRect(grid);
 }
 
+// The corner at point of a stroke coming from before and going on to after: where its
+// rounding leaves the first line and meets the second, at most radius from the corner and
+// never past the middle of either line. A line of no length gives a sharp corner.
+struct Corner {
+  QPointF in;
+  QPointF out;
+};
+Corner CornerAt(const QPointF& before, const QPointF& point, const QPointF& after, double radius) {
+  const QPointF back = before - point;
+  const QPointF on = after - point;
+  const double backLength = std::hypot(back.x(), back.y());
+  const double onLength = std::hypot(on.x(), on.y());
+  if (backLength <= 0 || onLength <= 0) return {point, point};
+  const double r = std::min({radius, backLength / 2, onLength / 2});
+  return {point + back * (r / backLength), point + on * (r / onLength)};
+}
+
+// A stroke through points with its corners rounded; closed when it ends where it began.
+void AddRoundedStroke(QPainterPath& path, std::vector<QPointF> points, double radius) {
+  const bool closed = points.size() > 3 && points.front() == points.back();
+  if (closed) points.pop_back();
+  const std::size_t n = points.size();
+  if (n < 3) {
+    path.moveTo(points.front());
+    for (std::size_t i = 1; i < n; ++i) path.lineTo(points[i]);
+    return;
+  }
+  auto corner = [&](std::size_t i) {
+    return CornerAt(points[(i + n - 1) % n], points[i], points[(i + 1) % n], radius);
+  };
+  if (closed) {
+    path.moveTo(corner(0).out);
+  } else {
+    path.moveTo(points.front());
+  }
+  const std::size_t last = closed ? n : n - 1;
+  for (std::size_t i = 1; i < last; ++i) {
+    const Corner c = corner(i);
+    path.lineTo(c.in);
+    path.quadTo(points[i], c.out);
+  }
+  if (closed) {
+    const Corner c = corner(0);
+    path.lineTo(c.in);
+    path.quadTo(points[0], c.out);
+    path.closeSubpath();
+  } else {
+    path.lineTo(points.back());
+  }
+}
+
 void PaintRings(QPainter& painter, const QRectF& grid, double cell, double dotsPerMm,
                 const std::vector<Ring>& rings) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(RingGrey(), kRingMm * dotsPerMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  auto onPage = [&](const GridPoint& p) {
-    return QPointF(grid.left() + p.x * cell, grid.top() + p.y * cell);
-  };
   for (const Ring& ring : rings) {
     QPainterPath path;
     for (const RingStroke& stroke : ring) {
       if (stroke.empty()) continue;
-      path.moveTo(onPage(stroke.front()));
-      for (std::size_t i = 1; i < stroke.size(); ++i) path.lineTo(onPage(stroke[i]));
+      std::vector<QPointF> points;
+      for (const GridPoint& p : stroke) {
+        points.emplace_back(grid.left() + p.x * cell, grid.top() + p.y * cell);
+      }
+      AddRoundedStroke(path, std::move(points), kRingCornerCells * cell);
     }
     painter.drawPath(path);
   }

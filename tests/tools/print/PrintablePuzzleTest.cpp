@@ -54,20 +54,24 @@ Box BoundsOf(const Ring& ring) {
 }
 
 TEST(PrintablePuzzle, ARingSurroundsItsWordsCellsForEachDirection) {
-  // A ring reaches close to the outer edges of its first and last cells and stays inside them.
+  // A ring reaches close to the outer edges of its first and last cells and stays inside
+  // them, drawn as one stroke so that each corner can be rounded.
   const struct {
     const char* name;
     PuzzleWord word;
-    Box cells;  // the columns and rows the word's cells cover
+    Box cells;    // the columns and rows the word's cells cover
+    bool closed;  // false where the game's second side runs on along its end cap
   } kCases[] = {
-      {"along row 3 from column 2 to 6", {"w", Number(2, 3), Number(6, 3), "1"}, {2, 3, 7, 4}},
-      {"down column 14 from row 10", {"w", Number(14, 10), Number(14, 14), "3"}, {14, 10, 15, 15}},
-      {"down to the right from the corner", {"w", Number(0, 0), Number(4, 4), "2"}, {0, 0, 5, 5}},
-      {"down to the left", {"w", Number(9, 1), Number(6, 4), "4"}, {6, 1, 10, 5}},
+      {"along row 3 from column 2 to 6", {"w", Number(2, 3), Number(6, 3), "1"}, {2, 3, 7, 4}, true},
+      {"down column 14 from row 10", {"w", Number(14, 10), Number(14, 14), "3"}, {14, 10, 15, 15}, false},
+      {"down to the right from the corner", {"w", Number(0, 0), Number(4, 4), "2"}, {0, 0, 5, 5}, true},
+      {"down to the left", {"w", Number(9, 1), Number(6, 4), "4"}, {6, 1, 10, 5}, true},
   };
   for (const auto& c : kCases) {
     const PrintPuzzle puzzle = MakePrintPuzzle("T", "", {c.word});
     ASSERT_EQ(puzzle.rings.size(), 1u) << c.name;
+    ASSERT_EQ(puzzle.rings[0].size(), 1u) << c.name;
+    EXPECT_EQ(puzzle.rings[0][0].front() == puzzle.rings[0][0].back(), c.closed) << c.name;
     const Box box = BoundsOf(puzzle.rings[0]);
     EXPECT_GE(box.left, c.cells.left) << c.name;
     EXPECT_GE(box.top, c.cells.top) << c.name;
