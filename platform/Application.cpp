@@ -164,6 +164,16 @@ int Application::screenHeight() const {
   return screen ? screen->geometry().height() : 0;
 }
 
+Rect Application::availableArea() const {
+  if (impl_->screenWidth > 0 && impl_->screenHeight > 0) {
+    return Rect{0, 0, impl_->screenWidth, impl_->screenHeight};
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return Rect{0, 0, screenWidth(), screenHeight()};
+  const QRect a = screen->availableGeometry();
+  return Rect{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+}
+
 void Application::overrideScreenSize(int width, int height) {
   impl_->screenWidth = std::max(width, 0);
   impl_->screenHeight = std::max(height, 0);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Geometry.h"
 
 namespace platform {
 
@@ -43,9 +44,13 @@ class Application {
   // Timer messages of other windows keep arriving while it runs. Runs nest.
   int runModal(Window& dialog);
 
-  // The screen in pixels.
+  // The screen in pixels (logical pixels: at a device pixel ratio of 2 a 1024 x 768 screen
+  // is 512 x 384 here, as every window size and place is).
   int screenWidth() const;
   int screenHeight() const;
+  // The part of the screen that windows may take, without the desktop's panels; the whole
+  // pinned screen while overrideScreenSize is in force.
+  Rect availableArea() const;
   // Tests and odd set-ups pin the screen size the game sees; 0, 0 returns to the real screen.
   void overrideScreenSize(int width, int height);
 

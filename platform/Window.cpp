@@ -395,6 +395,11 @@ void Window::moveTo(int x, int y) {
   if (area) area->setGeometry(x, y, area->width(), area->height());
 }
 
+// A top-level widget's move() places its frame, where setGeometry() places its inside.
+void Window::moveFrameTo(int x, int y) {
+  if (ClientArea* area = impl_->client) area->move(x, y);
+}
+
 int Window::clientWidth() const { return impl_->client ? impl_->client->width() : 0; }
 int Window::clientHeight() const { return impl_->client ? impl_->client->height() : 0; }
 

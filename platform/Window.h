@@ -84,6 +84,9 @@ class Window {
   // Moves the top-left corner of windowRect() to (x, y) in screen pixels, keeping size and
   // z-order; no clamping to the screen.
   void moveTo(int x, int y);
+  // Moves the window so that the top-left corner of its frame (of the client area while the
+  // desktop has given it none) is at (x, y) in screen pixels, keeping size and z-order.
+  void moveFrameTo(int x, int y);
   int clientWidth() const;
   int clientHeight() const;
 

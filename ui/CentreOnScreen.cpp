@@ -11,11 +11,23 @@ platform::Point CentredOrigin(const platform::Rect& window, int screenWidth, int
   return platform::Point{halfWidth - window.width() / 2, halfHeight - window.height() / 2};
 }
 
+Placement PlaceOnScreen(const platform::Rect& window, int screenWidth, int screenHeight,
+                        const platform::Rect& available) {
+  if (window.width() > available.width() || window.height() > available.height()) {
+    return Placement{platform::Point{available.left, available.top}, true};
+  }
+  return Placement{CentredOrigin(window, screenWidth, screenHeight), false};
+}
+
 void CentreOnScreen(platform::Window& window) {
   const platform::Application& app = window.app();
-  const platform::Point origin =
-      CentredOrigin(window.windowRect(), app.screenWidth(), app.screenHeight());
-  window.moveTo(origin.x, origin.y);
+  const Placement place = PlaceOnScreen(window.windowRect(), app.screenWidth(),
+                                        app.screenHeight(), app.availableArea());
+  if (place.frameAtCorner) {
+    window.moveFrameTo(place.origin.x, place.origin.y);
+  } else {
+    window.moveTo(place.origin.x, place.origin.y);
+  }
 }
 
 }  // namespace lexigrid

@@ -197,6 +197,30 @@ TEST(CentredOriginTest, HalvesTruncateAndNothingIsClamped) {
   }
 }
 
+TEST(PlaceOnScreenTest, CentredWhenItFitsElseAtTheAvailableAreasCorner) {
+  struct Case {
+    const char* name;
+    int windowWidth, windowHeight;
+    platform::Rect available;
+    Placement placed;
+  };
+  const platform::Rect screen{0, 0, 640, 480};
+  const Case cases[] = {
+      {"fits", 211, 67, screen, {{215, 207}, false}},
+      {"exactly the screen", 640, 480, screen, {{0, 0}, false}},
+      // Centred on the screen, panels or not, whenever it fits the free part.
+      {"fits beside a panel", 211, 67, {0, 30, 640, 480}, {{215, 207}, false}},
+      {"a pixel too wide", 641, 100, screen, {{0, 0}, true}},
+      {"a pixel too tall", 100, 481, screen, {{0, 0}, true}},
+      {"too tall for the free part", 300, 460, {0, 30, 640, 480}, {{0, 30}, true}},
+      {"far too big", 752, 532, {0, 0, 512, 384}, {{0, 0}, true}},
+  };
+  for (const Case& c : cases) {
+    const platform::Rect window{100, 50, 100 + c.windowWidth, 50 + c.windowHeight};
+    EXPECT_EQ(PlaceOnScreen(window, 640, 480, c.available), c.placed) << c.name;
+  }
+}
+
 TEST_F(DialogsTest, AWindow211PixelsWideOnA640PixelScreenGoesTo215) {
   app.overrideScreenSize(640, 480);
   const int savedBaseX = app.dialogBaseX();

@@ -170,6 +170,22 @@ TEST_F(StartupTest, BoardLiesInsideItsFrameAndTheWindowFitsTheScreen) {
   }
 }
 
+// A screen too small for the smallest layout (1024 x 768 at scale 2 is 512 x 384): the
+// window's frame goes to the screen's top-left corner, never off it.
+TEST_F(StartupTest, AWindowTooBigForTheScreenKeepsItsTopLeftCornerOnIt) {
+  app.overrideScreenSize(512, 384);
+  std::unique_ptr<BoardWindow> window = MakeMainWindow();
+  window->show();
+  const platform::Rect r = window->windowRect();
+  ASSERT_GT(r.width(), 512);
+  EXPECT_GE(r.left, 0);
+  EXPECT_GE(r.top, 0);
+  // The frame's corner, not the client area's, is at (0, 0): only the frame lies above and
+  // left of the client area.
+  const QRect frame = window->widget()->frameGeometry();
+  EXPECT_EQ(frame.topLeft(), QPoint(0, 0));
+}
+
 TEST(DialogBaseUnitsTest, FollowTheBoardLayoutOfTheScreenWidth) {
   struct Case {
     int width;
