@@ -1,53 +1,29 @@
 // FileFolderTest.cpp: the per-test folder and the byte helpers of the file tests.
 #include "FileFolderTest.h"
 
-#include <stdlib.h>
-
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <filesystem>
 
 namespace lexigrid::testing {
 
 void FileFolderTest::SetUp() {
-  previous_ = std::filesystem::current_path();
-  std::string pattern = ::testing::TempDir() + "lexigrid-files-XXXXXX";
-  ASSERT_NE(nullptr, ::mkdtemp(pattern.data())) << pattern;
-  folder_ = pattern;
-  std::filesystem::current_path(folder_);
+  folder_.emplace("files");
+  current_.emplace(folder_->root());
 }
 
 void FileFolderTest::TearDown() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  current_.reset();
+  folder_.reset();
 }
 
 void FileFolderTest::WriteBytes(const std::string& name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << name;
+  testsupport::WriteBytes(name, bytes);
 }
 
-std::string FileFolderTest::ReadBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name << " cannot be read";
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string FileFolderTest::ReadBytes(const std::string& name) { return testsupport::ReadBytes(name); }
 
 bool FileFolderTest::Exists(const std::string& name) { return std::filesystem::exists(name); }
 
-std::vector<std::string> FileFolderTest::Names() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> FileFolderTest::Names() { return testsupport::SortedNames("."); }
 
 int FileFolderTest::OpenDescriptorCount() {
   int count = 0;

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/FatalFileError.h"
 #include "files/FileSystemSeam.h"
+#include "tests/support/TempFolder.h"
 
 namespace lexigrid::testing {
 
@@ -29,8 +30,8 @@ class FileFolderTest : public ::testing::Test {
   static int OpenDescriptorCount();
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<testsupport::TempFolder> folder_;
+  std::optional<testsupport::CurrentFolder> current_;
 };
 
 // Runs call and gives the FatalFileError it raised; fails the test when it raised none.
