@@ -58,7 +58,7 @@ TEST_F(ModalRunTest, EndsWithTheIdOfWhatClosedIt) {
   };
   for (const Case& c : cases) {
     TestWindow dialog(app, "note");
-    answers.push_back(c.answer);
+    answers.push(c.answer);
     EXPECT_EQ(c.expected, app.runModal(dialog)) << c.name;
     EXPECT_FALSE(dialog.isCreated()) << c.name;
     EXPECT_TRUE(answers.empty()) << c.name;
@@ -84,7 +84,7 @@ TEST_F(ModalRunTest, EnterWithoutAFocusedButtonTakesTheDefaultButtonElseOk) {
   const std::pair<const char*, int> cases[] = {{"PICK", 1}, {"PICK_DEFAULT", 2}};
   for (const auto& [name, expected] : cases) {
     TestWindow dialog(app, name);
-    answers.push_back([](platform::Window& d) {
+    answers.push([](platform::Window& d) {
       d.itemWidget(202)->setFocus();
       QTest::keyClick(d.itemWidget(202), Qt::Key_Return);
     });
@@ -98,7 +98,7 @@ TEST_F(ModalRunTest, TheHookSeesTheDialogAfterItsSetUp) {
     w.setCaption("WARNING");
     w.setItemText(500, "Current puzzle will be lost!");
   };
-  answers.push_back([](platform::Window& d) {
+  answers.push([](platform::Window& d) {
     EXPECT_TRUE(d.widget()->isVisible());
     EXPECT_TRUE(d.widget()->isModal());
     EXPECT_EQ("WARNING", d.caption());
@@ -127,7 +127,7 @@ TEST_F(ModalRunTest, OkWaitsForTheCloseQueryCancelDoesNot) {
   TestWindow dialog(app, "NOTE");
   bool allow = false;
   dialog.closeQuery = [&] { return allow; };
-  answers.push_back([&](platform::Window& d) {
+  answers.push([&](platform::Window& d) {
     Click(d, 1);
     EXPECT_TRUE(d.isCreated()) << "Ok refused by the close query ended the dialog";
     allow = true;
@@ -138,7 +138,7 @@ TEST_F(ModalRunTest, OkWaitsForTheCloseQueryCancelDoesNot) {
 
   TestWindow second(app, "NOTE");
   second.closeQuery = [] { return false; };
-  answers.push_back([](platform::Window& d) { Click(d, 2); });
+  answers.push([](platform::Window& d) { Click(d, 2); });
   EXPECT_EQ(2, app.runModal(second));
   EXPECT_EQ(0, second.closeQueries);
 }
@@ -154,12 +154,12 @@ TEST_F(ModalRunTest, RunsNestAndTheInnerOneIsOwnedByTheOuter) {
       w.endDialog(100 + innerResult);
     });
   };
-  answers.push_back([&](platform::Window& d) {
+  answers.push([&](platform::Window& d) {
     order.push_back("outer shown");
     Click(d, 8);
     order.push_back("outer answered");
   });
-  answers.push_back([&](platform::Window& d) {
+  answers.push([&](platform::Window& d) {
     order.push_back("inner shown");
     EXPECT_EQ(&outer, d.parent());
     EXPECT_EQ(outer.widget(), d.widget()->parentWidget());
@@ -182,7 +182,7 @@ TEST_F(ModalRunTest, TheMainWindowsTimerKeepsTickingWhileADialogRuns) {
     if (++ticks == 3) dialog.endDialog(1);
   });
   main.setTimer(1, 5);
-  answers.push_back([](platform::Window&) {});  // the player does nothing
+  answers.push([](platform::Window&) {});  // the player does nothing
   EXPECT_EQ(1, app.runModal(dialog));
   EXPECT_EQ(3, ticks);
   main.killTimer(1);
@@ -191,7 +191,7 @@ TEST_F(ModalRunTest, TheMainWindowsTimerKeepsTickingWhileADialogRuns) {
 TEST_F(ModalRunTest, ADialogWithoutAnOwnerIsATopLevelOfItsOwn) {
   TestWindow owner(app, "MAIN");  // not created yet, as the main window during start-up
   TestWindow about(app, "NOTE", &owner);
-  answers.push_back([](platform::Window& d) {
+  answers.push([](platform::Window& d) {
     EXPECT_EQ(nullptr, d.widget()->parentWidget());
     d.endDialog(1);
   });
@@ -207,12 +207,12 @@ TEST_F(ModalRunTest, DestroyingTheOwnerEndsTheDialogsRun) {
   TestWindow dialog(app, "NOTE", &main);
   main.onMessage(Msg::Timer, [&](const Message&) { main.destroy(); });
   main.setTimer(1, 5);
-  answers.push_back([](platform::Window&) {});  // the player does nothing
+  answers.push([](platform::Window&) {});  // the player does nothing
   EXPECT_EQ(2, app.runModal(dialog));
   EXPECT_FALSE(main.isCreated());
   EXPECT_FALSE(dialog.isCreated());
   TestWindow later(app, "NOTE");
-  answers.push_back([](platform::Window& d) { d.endDialog(1); });
+  answers.push([](platform::Window& d) { d.endDialog(1); });
   EXPECT_EQ(1, app.runModal(later));
 }
 

@@ -133,7 +133,7 @@ TEST_F(OwnerDrawButtonTest, ADialogThatCoveredTheButtonHasItDrawnWholeAgain) {
   TestWindow cover(app, "COVER", &window);
   const QPoint origin = window.widget()->mapToGlobal(QPoint(0, 0));
   cover.setup = [&](TestWindow& w) { w.moveTo(origin.x() + 10, origin.y() + 10); };
-  answers.push_back([](platform::Window& d) { d.endDialog(1); });
+  answers.push([](platform::Window& d) { d.endDialog(1); });
   ASSERT_EQ(1, app.runModal(cover));
   button()->grab();  // the next paint of the button
   ASSERT_EQ(1u, requests.size());

@@ -130,7 +130,7 @@ TEST_F(PaintModelTest, TheAreaADialogCoveredWaitsToBeRepainted) {
   TestWindow cover(app, "COVER", &window);
   const QPoint origin = window.widget()->mapToGlobal(QPoint(0, 0));
   cover.setup = [&](TestWindow& w) { w.moveTo(origin.x() + 30, origin.y() + 30); };  // 60 x 40
-  answers.push_back([](platform::Window& d) { d.endDialog(1); });
+  answers.push([](platform::Window& d) { d.endDialog(1); });
   ASSERT_EQ(1, app.runModal(cover));
   window.updateWindow();
   ASSERT_EQ(1u, seen.size());

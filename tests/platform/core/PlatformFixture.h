@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <deque>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Window.h"
+#include "tests/support/ModalAnswers.h"
 
 namespace platform_test {
 
@@ -56,14 +56,7 @@ class PlatformTest : public ::testing::Test {
   PlatformTest() : app(argc_, argv_, "Lexigrid test") {
     app.setModalHook([this](platform::Window& dialog) {
       ++dialogsShown;
-      if (answers.empty()) {
-        ADD_FAILURE() << "no answer left for dialog " << dialog.caption();
-        dialog.endDialog(kUnanswered);  // a dialog left open would hang the test
-        return;
-      }
-      const auto answer = answers.front();
-      answers.pop_front();
-      answer(dialog);
+      answers.answer(dialog, dialog.caption());
     });
   }
 
@@ -87,8 +80,9 @@ class PlatformTest : public ::testing::Test {
   inline static char* argv_[] = {arg0_, nullptr};
 
   platform::Application app;
-  // Each modal dialog shown takes the first answer and runs it inside its own loop.
-  std::deque<std::function<void(platform::Window&)>> answers;
+  // Each modal dialog shown takes the first answer and runs it inside its own loop; one with
+  // none left ends with kUnanswered.
+  lexigrid::testsupport::ModalAnswers answers{kUnanswered};
   int dialogsShown = 0;
 };
 

@@ -1,12 +1,7 @@
 // PlayFixture.cpp: the main window under test, its temp folder, and the answers to its dialogs.
 #include "tests/ui/play/PlayFixture.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <filesystem>
 
 #include "files/MakerLine.h"
 #include "model/BoardGeometry.h"
@@ -86,16 +81,9 @@ DialogAnswer PickRowThenEnd(int row, int id) {
   };
 }
 
-void WriteFile(const std::string& name, std::string_view bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << name;
-}
+void WriteFile(const std::string& name, std::string_view bytes) { testsupport::WriteBytes(name, bytes); }
 
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::string& name) { return testsupport::ReadBytesOrEmpty(name); }
 
 bool FileExists(const std::string& name) { return std::filesystem::exists(name); }
 
@@ -134,11 +122,8 @@ std::vector<std::string> Entries(TextStore& store) {
 }
 
 void PlayTest::SetUp() {
-  previousFolder_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-play-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
-  std::filesystem::current_path(folder_);
+  folder_.emplace("play");
+  current_.emplace(folder_->root());
   TestApp().setModalHook([this](platform::Window& dialog) { OnDialog(dialog); });
   TestApp().setBeepHook([this](unsigned type) { log_.push_back("beep " + std::to_string(type)); });
   OpenFreshWindow();
@@ -149,12 +134,8 @@ void PlayTest::TearDown() {
   EXPECT_TRUE(AllAnswered()) << "answers left for dialogs that were never shown";
   TestApp().setModalHook({});
   TestApp().setBeepHook({});
-  std::filesystem::current_path(previousFolder_);
-  std::error_code ignored;
-  // Read-only fixtures must not keep the folder.
-  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(folder_, ignored);
+  current_.reset();
+  folder_.reset();
 }
 
 void PlayTest::OpenFreshWindow() {
@@ -181,14 +162,7 @@ void PlayTest::OnDialog(platform::Window& dialog) {
   ShownDialog shown{dialog.caption(), dialog.hasItem(ids::kNoteText) ? dialog.itemText(ids::kNoteText) : ""};
   log_.push_back("dialog " + shown.caption + (shown.text.empty() ? "" : ": " + shown.text));
   dialogs_.push_back(shown);
-  if (answers_.empty()) {
-    ADD_FAILURE() << "no answer for the dialog " << log_.back();
-    dialog.endDialog(platform::kIdCancel);
-    return;
-  }
-  DialogAnswer answer = std::move(answers_.front());
-  answers_.pop_front();
-  answer(dialog);
+  answers_.answer(dialog, log_.back());
 }
 
 void PlayTest::Command(int id) {

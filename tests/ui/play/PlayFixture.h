@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,8 @@
 #include "platform/Geometry.h"
 #include "platform/Window.h"
 #include "resources/ControlIds.h"
+#include "tests/support/ModalAnswers.h"
+#include "tests/support/TempFolder.h"
 #include "ui/BoardWindow.h"
 
 namespace lexigrid::playtest {
@@ -30,7 +31,7 @@ struct ShownDialog {
   std::string caption;
   std::string text;  // control 500 where the dialog has one
 };
-using DialogAnswer = std::function<void(platform::Window& dialog)>;
+using DialogAnswer = testsupport::DialogAnswer;
 
 // Answers that end a dialog with an id, optionally after looking at it.
 DialogAnswer EndWith(int id);
@@ -60,7 +61,7 @@ class PlayTest : public ::testing::Test {
 
   // The next dialogs to be shown are answered in this order. A dialog with no answer left
   // fails the test and is cancelled.
-  void Answer(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
+  void Answer(DialogAnswer answer) { answers_.push(std::move(answer)); }
   bool AllAnswered() const { return answers_.empty(); }
   // Every dialog and beep since the last ClearLog, in order: "beep 0", "dialog WARNING: ...".
   const std::vector<std::string>& Log() const { return log_; }
@@ -89,9 +90,9 @@ class PlayTest : public ::testing::Test {
  private:
   void OnDialog(platform::Window& dialog);
 
-  std::filesystem::path previousFolder_;
-  std::filesystem::path folder_;
-  std::deque<DialogAnswer> answers_;
+  std::optional<testsupport::TempFolder> folder_;
+  std::optional<testsupport::CurrentFolder> current_;
+  testsupport::ModalAnswers answers_;
   std::vector<std::string> log_;
   std::vector<ShownDialog> dialogs_;
 };

@@ -34,14 +34,7 @@ void ShellTest::SetUp() {
     std::string entry = "dialog " + dialog.caption();
     if (dialog.hasItem(ids::kNoteText)) entry += ": " + dialog.itemText(ids::kNoteText);
     events.push_back(entry);
-    if (answers_.empty()) {
-      ADD_FAILURE() << "unexpected " << entry;
-      dialog.endDialog(platform::kIdCancel);
-      return;
-    }
-    DialogAnswer answer = std::move(answers_.front());
-    answers_.pop_front();
-    answer(dialog);
+    answers_.answer(dialog, entry);
   });
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Window.h"
 #include "resources/ControlIds.h"
+#include "tests/support/ModalAnswers.h"
 #include "ui/BoardWindow.h"
 
 namespace lexigrid::test {
@@ -22,7 +22,7 @@ namespace lexigrid::test {
 platform::Application& TestApp();
 
 // What a test does with one modal dialog once it is on screen.
-using DialogAnswer = std::function<void(platform::Window& dialog)>;
+using DialogAnswer = testsupport::DialogAnswer;
 
 // Real input: a click on the dialog's push button with this text, or the Escape key.
 void ClickButton(platform::Window& dialog, std::string_view text);
@@ -38,8 +38,8 @@ class ShellTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  void Answer(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
-  int pendingAnswers() const { return static_cast<int>(answers_.size()); }
+  void Answer(DialogAnswer answer) { answers_.push(std::move(answer)); }
+  int pendingAnswers() const { return static_cast<int>(answers_.pending()); }
 
   // The main window as start-up makes it: the about box answered with "Ok", then the window
   // created on screen (centred, captioned) and shown.
@@ -50,7 +50,7 @@ class ShellTest : public ::testing::Test {
   std::vector<std::string> events;
 
  private:
-  std::deque<DialogAnswer> answers_;
+  testsupport::ModalAnswers answers_;
 };
 
 }  // namespace lexigrid::test
