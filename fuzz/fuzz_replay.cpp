@@ -12,6 +12,7 @@
 #include "files/PuzzleFile.h"
 #include "files/ReadResult.h"
 #include "model/BoardGeometry.h"
+#include "model/ProgressReplay.h"
 #include "model/PuzzleSession.h"
 #include "model/TextToInteger.h"
 #include "model/WordMatching.h"

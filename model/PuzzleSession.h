@@ -1,4 +1,4 @@
-// PuzzleSession.h: a puzzle's life in the word stores: started, cleared, restored, shrunk.
+// PuzzleSession.h: a puzzle in the word stores: started from its file, cleared, one word removed.
 #pragma once
 
 #include "model/GameState.h"
@@ -20,14 +20,5 @@ void ClearPuzzle(GameState& state);
 // startStore, endStore, directionStore, and counts one word fewer. Finding a word and
 // replaying a saved find both shrink the stores through here, so they stay in step.
 void RemoveWord(GameState& state, int index);
-
-// Replays found[0 .. foundCount - 1], as a progress file left them, on the stores of a freshly
-// started puzzle: each record's row leaves the stores, in saved order, then entry 0 of
-// wordList is selected. Every record is checked before anything is removed: its listIndex
-// must name a row still left at that point of the replay, and its cells and direction must be
-// those that finding that row records (both cells on the board). On any mismatch nothing is
-// removed, foundCount and elapsedSeconds become 0, and the result is false: the puzzle stays
-// as started, to be played from its beginning.
-bool ReplayFoundWords(GameState& state);
 
 }  // namespace lexigrid

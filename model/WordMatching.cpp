@@ -15,18 +15,17 @@ namespace {
 // The start, end and direction stores are read cut to this many characters.
 constexpr std::size_t kStoredNumberChars = 4;
 
-// Entry index of store as an integer, read through the selection.
+// A text that does not convert gives 0 and so CellId 299, which names no cell.
+CellId StoredCell(TextStore& store, int index) { return CellIdOfNumber(StoredNumber(store, index)); }
+
+}  // namespace
+
 std::int32_t StoredNumber(TextStore& store, int index) {
   std::string text;
   store.select(index);
   store.selectedText(kStoredNumberChars, text);
   return TextToInteger(text);
 }
-
-// A text that does not convert gives 0 and so CellId 299, which names no cell.
-CellId StoredCell(TextStore& store, int index) { return CellIdOfNumber(StoredNumber(store, index)); }
-
-}  // namespace
 
 bool MatchSelection(GameState& state, CellId pressCell, CellId releaseCell) {
   bool matched = false;

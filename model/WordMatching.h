@@ -8,6 +8,10 @@
 
 namespace lexigrid {
 
+// Entry index of the start, end or direction store as a number: selected, read cut to 4
+// characters and converted with TextToInteger (a text that is not a number gives 0).
+std::int32_t StoredNumber(TextStore& store, int index);
+
 // Scans the remaining words (indexes 0 .. wordsLeft - 1, in store order) for the first whose
 // stored first and last cells are pressCell and releaseCell, in either order. On a match it
 // sets reversedMatch and selects the entry in wordList.

@@ -8,7 +8,7 @@
 
 #include "files/ProgressFile.h"
 #include "files/PuzzleBook.h"
-#include "model/PuzzleSession.h"
+#include "model/ProgressReplay.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "resources/ControlIds.h"

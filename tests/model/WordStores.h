@@ -1,4 +1,4 @@
-// WordStores.h: test helpers that fill the four word stores from a table and read a store back.
+// WordStores.h: test helpers that fill the four word stores from a table and read them back.
 #pragma once
 
 #include <initializer_list>
@@ -45,6 +45,17 @@ inline std::vector<std::string> Entries(TextStore& store) {
   }
   store.select(kept);
   return texts;
+}
+
+// The four word stores, entry by entry.
+struct Stores {
+  std::vector<std::string> words, starts, ends, directions;
+  friend bool operator==(const Stores&, const Stores&) = default;
+};
+
+inline Stores ReadStores(GameState& state) {
+  return {Entries(*state.wordList), Entries(*state.startStore), Entries(*state.endStore),
+          Entries(*state.directionStore)};
 }
 
 }  // namespace lexigrid::test
