@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "FileFolderTest.h"
 #include "files/FileSite.h"
+#include "files/MakerLine.h"
+#include "files/PuzzleFile.h"
+#include "files/ReadResult.h"
+#include "model/PuzzleSession.h"
 
 namespace lexigrid {
 namespace {
@@ -182,6 +187,52 @@ TEST_F(ProgressFileTest, FullDiskIsError101AndThePreviousSaveSurvives) {
     EXPECT_EQ(101, CatchFatal([&] { WriteProgress(state, "FIRST.SPZ"); }).errorNumber());
     EXPECT_EQ((std::vector<std::string>{"P.SPZ"}), Names());
   }
+}
+
+// The puzzle of the replay example: W1..W4 with the cells their finds record.
+const std::string kReplayPuzzle = std::string(kPuzzleFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n" +
+                                  std::string(225, 'Q') + "\r\n" +
+                                  "W1\r\n1\r\n46\r\n1\r\n"
+                                  "W2\r\n100\r\n110\r\n3\r\n"
+                                  "W3\r\n3\r\n33\r\n3\r\n"
+                                  "W4\r\n225\r\n195\r\n4\r\n";
+
+std::vector<std::string> Words(TextStore& store) {
+  std::vector<std::string> words;
+  for (int i = 0; i < store.count(); ++i) {
+    std::string text;
+    store.select(i);
+    store.selectedText(50, text);
+    words.push_back(text);
+  }
+  return words;
+}
+
+// A progress file cut off at any byte, then restored as Restore does: every find it replays
+// is one the whole file holds, in its place, and the word list lost exactly those words.
+TEST_F(ProgressFileTest, ACutProgressFileRestoresOnlyTheFindsItHolds) {
+  WriteBytes("P.PZ", kReplayPuzzle);
+  // The word list after the first k finds of the example.
+  const std::vector<std::vector<std::string>> kLeft = {
+      {"W1", "W2", "W3", "W4"}, {"W1", "W2", "W4"}, {"W2", "W4"}, {"W2"}};
+  int wholeRestores = 0;
+  for (std::size_t cut = 0; cut <= kReplayFile.size(); ++cut) {
+    WriteBytes("P.SPZ", kReplayFile.substr(0, cut));
+    GameState state;
+    ASSERT_EQ(kFileRead, LoadPuzzleFile(state, "P.PZ"));
+    StartLoadedPuzzle(state);
+    ASSERT_TRUE(ReadProgress(state, "P.SPZ")) << "cut at " << cut;
+    if (!ReplayFoundWords(state)) {
+      EXPECT_EQ(kLeft[0], Words(*state.wordList)) << "cut at " << cut << ": a refused replay removes nothing";
+      continue;
+    }
+    const std::vector<FoundWord> found = Found(state);
+    ASSERT_LE(found.size(), kReplayFinds.size()) << "cut at " << cut;
+    EXPECT_TRUE(std::equal(found.begin(), found.end(), kReplayFinds.begin())) << "cut at " << cut;
+    EXPECT_EQ(kLeft[found.size()], Words(*state.wordList)) << "cut at " << cut;
+    if (found.size() == kReplayFinds.size()) ++wholeRestores;
+  }
+  EXPECT_LE(1, wholeRestores) << "the whole file restores";
 }
 
 }  // namespace
