@@ -112,17 +112,23 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
   job.answers = options.answers;
   job.paper = options.paper;
   job.outputPath = *options.output;
-  std::string error;
-  if (!printer.print(job, error)) {
-    err << "lexigrid-maker: " << error << '\n';
+  print::PrintReport report;
+  if (!printer.print(job, report)) {
+    err << "lexigrid-maker: " << report.error << '\n';
     return kExitUsage;
+  }
+  for (const print::CutList& cut : report.cutLists) {
+    err << "lexigrid-maker: warning: " << found.labels[cut.puzzle]
+        << ": the word list is too long for its page; "
+        << Counted(static_cast<std::size_t>(cut.wordsLeftOff), "word") << " at its end "
+        << (cut.wordsLeftOff == 1 ? "is" : "are") << " left off\n";
   }
   const std::size_t puzzles = job.puzzles.size();
   out << job.outputPath << ": " << Counted(options.answers ? 2 * puzzles : puzzles, "page") << ", "
       << Counted(puzzles, "puzzle");
   if (options.answers) out << " and " << Counted(puzzles, "answer page");
   out << (options.paper == print::Paper::Letter ? " on letter paper\n" : " on A4 paper\n");
-  return found.warnings.empty() ? kExitOk : kExitFailed;
+  return found.warnings.empty() && report.cutLists.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace lexigrid::maker

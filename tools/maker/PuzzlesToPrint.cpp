@@ -82,6 +82,7 @@ class Reader {
     const auto words = state_.puzzleWords.begin();
     found_.puzzles.push_back(print::MakePrintPuzzle(
         title, state_.gridLine, std::vector<PuzzleWord>(words, words + state_.puzzleWordCount)));
+    found_.labels.push_back(Shown(label));
   }
 
   void warn(const std::string& text) { found_.warnings.push_back(Shown(text)); }

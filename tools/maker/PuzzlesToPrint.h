@@ -10,13 +10,15 @@ namespace lexigrid::maker {
 
 struct PuzzlesToPrint {
   std::vector<print::PrintPuzzle> puzzles;  // in the order given, a book's in its own order
+  std::vector<std::string> labels;          // for each puzzle, where it came from, as a warning names it
   std::vector<std::string> warnings;        // one for each book or puzzle that was skipped
 };
 
 // Each input is a book (.BK, whose puzzle files lie beside it) or a puzzle file (.PZ, which
 // is titled by its name without the extension); letter case of the extension is ignored.
 // Whatever is missing, corrupted or unreadable is skipped with a warning naming it, and
-// the rest are still read. Warnings hold no control characters, whatever the files hold.
+// the rest are still read. Labels and warnings hold no control characters, whatever the
+// files hold.
 PuzzlesToPrint ReadPuzzlesToPrint(const std::vector<std::string>& inputs);
 
 // True when path names a book or a puzzle file by its extension, as above.

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
+
 #include "tools/print/WorksheetPage.h"
 
 namespace lexigrid::print {
@@ -37,10 +39,10 @@ QString DocumentTitle(const PrintJob& job) {
 
 }  // namespace
 
-bool WritePdfBook(const PrintJob& job, std::string& error) {
+bool WritePdfBook(const PrintJob& job, PrintReport& report) {
   QSaveFile file(QFile::decodeName(job.outputPath.c_str()));
   if (!file.open(QIODevice::WriteOnly)) {
-    error = "cannot write " + job.outputPath + ": " + file.errorString().toStdString();
+    report.error = "cannot write " + job.outputPath + ": " + file.errorString().toStdString();
     return false;
   }
   QPdfWriter writer(&file);
@@ -52,7 +54,7 @@ bool WritePdfBook(const PrintJob& job, std::string& error) {
   QPainter painter;
   if (!painter.begin(&writer)) {
     file.cancelWriting();
-    error = "cannot start a PDF in " + job.outputPath;
+    report.error = "cannot start a PDF in " + job.outputPath;
     return false;
   }
   const double dotsPerMm = kDotsPerInch / kMillimetresPerInch;
@@ -61,15 +63,30 @@ bool WritePdfBook(const PrintJob& job, std::string& error) {
   auto page = [&](const PrintPuzzle& puzzle, PageKind kind) {
     if (!first) writer.newPage();
     first = false;
-    PaintWorksheet(painter, area, dotsPerMm, puzzle, kind);
+    return PaintWorksheet(painter, area, dotsPerMm, puzzle, kind);
   };
-  for (const PrintPuzzle& puzzle : job.puzzles) page(puzzle, PageKind::Puzzle);
-  if (job.answers) {
-    for (const PrintPuzzle& puzzle : job.puzzles) page(puzzle, PageKind::Answers);
+  for (std::size_t i = 0; i < job.puzzles.size(); ++i) {
+    if (const int cut = page(job.puzzles[i], PageKind::Puzzle); cut > 0) {
+      report.cutLists.push_back({i, cut});
+    }
   }
+  // An answer page lays its list out as the puzzle page does, under a slightly taller title.
+  for (std::size_t i = 0; job.answers && i < job.puzzles.size(); ++i) {
+    const int cut = page(job.puzzles[i], PageKind::Answers);
+    if (cut == 0) continue;
+    const auto same = std::find_if(report.cutLists.begin(), report.cutLists.end(),
+                                   [&](const CutList& c) { return c.puzzle == i; });
+    if (same == report.cutLists.end()) {
+      report.cutLists.push_back({i, cut});
+    } else {
+      same->wordsLeftOff = std::max(same->wordsLeftOff, cut);
+    }
+  }
+  std::sort(report.cutLists.begin(), report.cutLists.end(),
+            [](const CutList& a, const CutList& b) { return a.puzzle < b.puzzle; });
   painter.end();
   if (!file.commit()) {
-    error = "cannot write " + job.outputPath + ": " + file.errorString().toStdString();
+    report.error = "cannot write " + job.outputPath + ": " + file.errorString().toStdString();
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 // PrintJob.h: what the maker hands the printing module: pages ready to draw, the paper, the output.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,22 @@ struct PrintJob {
   std::string outputPath;            // replaced only once the whole document is written
 };
 
+// A puzzle whose word list ran past the foot of its page: only a damaged or hand-made file
+// holds more words than a page can show even in its smallest type.
+struct CutList {
+  std::size_t puzzle = 0;  // index in PrintJob::puzzles
+  int wordsLeftOff = 0;    // the list's last words, which no page shows
+};
+
+struct PrintReport {
+  std::string error;              // why nothing was written, when printing fails
+  std::vector<CutList> cutLists;  // when it succeeds, in the order of the puzzles
+};
+
 // The module's one entry point, exported under kPrintEntryName: writes job as a PDF and
-// returns true, or returns false with error saying why (the output is then left as it was).
-using PrintEntry = bool (*)(const PrintJob& job, std::string& error);
+// returns true, or returns false with report.error saying why (the output is then left as
+// it was).
+using PrintEntry = bool (*)(const PrintJob& job, PrintReport& report);
 inline constexpr const char* kPrintEntryName = "lexigrid_print_pdf";
 
 }  // namespace lexigrid::print

@@ -25,10 +25,10 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) bool lexigrid_print_pdf(
-    const lexigrid::print::PrintJob& job, std::string& error) {
+    const lexigrid::print::PrintJob& job, lexigrid::print::PrintReport& report) {
   try {
     previousHandler = qInstallMessageHandler(FilterQtMessages);
-    if (QGuiApplication::instance() != nullptr) return lexigrid::print::WritePdfBook(job, error);
+    if (QGuiApplication::instance() != nullptr) return lexigrid::print::WritePdfBook(job, report);
     // Text needs a running application for its fonts. Nothing is shown, so the offscreen
     // platform serves with a display or without one.
     char program[] = "lexigrid-maker";
@@ -37,9 +37,9 @@ extern "C" __attribute__((visibility("default"))) bool lexigrid_print_pdf(
     char* argv[] = {program, platformOption, offscreen, nullptr};
     int argc = 3;
     QGuiApplication application(argc, argv);
-    return lexigrid::print::WritePdfBook(job, error);
+    return lexigrid::print::WritePdfBook(job, report);
   } catch (const std::exception& failure) {
-    error = failure.what();
+    report.error = failure.what();
     return false;
   }
 }

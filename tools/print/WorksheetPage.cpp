@@ -118,11 +118,13 @@ ListLayout LayOutList(const std::vector<QString>& words, double points, double w
 }
 
 struct Plan {
-  double cell = 0;  // device units
+  double cell = 0;         // device units
+  double listWidth = 0;    // the grid's width, or the whole area's for a list that needs it
   ListLayout list;
 };
 
-// The largest cell, and with it the largest list, that fit under the title.
+// The largest cell, and with it the largest list as wide as the grid, that fit under the
+// title; failing that, the smallest cell with a cramped list across the whole area.
 Plan ChoosePlan(const std::vector<QString>& words, const QRectF& area, double heightLeft,
                 double dotsPerMm, QPaintDevice* device) {
   const double listGap = words.empty() ? 0.0 : kListGapMm * dotsPerMm;
@@ -133,17 +135,19 @@ Plan ChoosePlan(const std::vector<QString>& words, const QRectF& area, double he
   Plan plan;
   for (double mm = kLargestCellMm; mm >= kSmallestCellMm - 1e-9; mm -= kCellStepMm) {
     plan.cell = cellOf(mm);
+    plan.listWidth = kSide * plan.cell;
     for (const double points : kListPts) {
-      plan.list = LayOutList(words, points, kSide * plan.cell, dotsPerMm, device);
+      plan.list = LayOutList(words, points, plan.listWidth, dotsPerMm, device);
       if (fits(plan)) return plan;
     }
   }
   plan.cell = cellOf(kSmallestCellMm);
+  plan.listWidth = area.width();
   for (const double points : kCrampedListPts) {
-    plan.list = LayOutList(words, points, kSide * plan.cell, dotsPerMm, device);
+    plan.list = LayOutList(words, points, plan.listWidth, dotsPerMm, device);
     if (fits(plan)) break;
   }
-  return plan;  // at worst the list's last lines are cut at the foot of the page
+  return plan;  // at worst the list's last words find no room
 }
 
 void PaintGuides(QPainter& painter, const QRectF& grid, double cell, double dotsPerMm) {
@@ -249,29 +253,37 @@ void PaintLetters(QPainter& painter, const QRectF& grid, double cell, const std:
   }
 }
 
-void PaintList(QPainter& painter, const QPointF& topLeft, double width, double dotsPerMm,
-               const ListLayout& list, const std::vector<QString>& words, QPaintDevice* device) {
-  if (words.empty()) return;
+// The list from topLeft down to bottom; returns how many words found no room above bottom.
+int PaintList(QPainter& painter, const QPointF& topLeft, double width, double bottom,
+              double dotsPerMm, const ListLayout& list, const std::vector<QString>& words,
+              QPaintDevice* device) {
+  if (words.empty()) return 0;
   const QFontMetricsF metrics(list.font, device);
   const double pitch = width / list.columns;
   const double box = BoxSide(metrics);
   painter.setFont(list.font);
+  int leftOff = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const int column = static_cast<int>(i) / list.rows;
     const int row = static_cast<int>(i) % list.rows;
     const double x = topLeft.x() + column * pitch;
     const double baseline = topLeft.y() + row * list.lineHeight + metrics.ascent();
+    if (baseline + metrics.descent() > bottom) {
+      ++leftOff;
+      continue;
+    }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(FrameGrey(), kBoxMm * dotsPerMm));
     painter.drawRect(QRectF(x, baseline - box, box, box));
     painter.setPen(Ink());
     painter.drawText(QPointF(x + box + BoxGap(metrics), baseline), words[i]);
   }
+  return leftOff;
 }
 
 }  // namespace
 
-void PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
+int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
                     const PrintPuzzle& puzzle, PageKind kind) {
   QPaintDevice* device = painter.device();
   painter.save();
@@ -305,9 +317,11 @@ void PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
   PaintGuides(painter, grid, plan.cell, dotsPerMm);
   if (kind == PageKind::Answers) PaintRings(painter, grid, plan.cell, dotsPerMm, puzzle.rings);
   PaintLetters(painter, grid, plan.cell, puzzle.letters, device);
-  PaintList(painter, QPointF(grid.left(), grid.bottom() + kListGapMm * dotsPerMm), side, dotsPerMm,
-            plan.list, words, device);
+  const double listLeft = area.left() + (area.width() - plan.listWidth) / 2;
+  const int leftOff = PaintList(painter, QPointF(listLeft, grid.bottom() + kListGapMm * dotsPerMm),
+                                plan.listWidth, area.bottom(), dotsPerMm, plan.list, words, device);
   painter.restore();
+  return leftOff;
 }
 
 }  // namespace lexigrid::print

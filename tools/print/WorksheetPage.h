@@ -12,8 +12,10 @@ enum class PageKind { Puzzle, Answers };
 
 // Paints puzzle onto area, a rectangle in the painter's device units, where one millimetre
 // is dotsPerMm units. Everything drawn stays inside area: a title too wide for it shrinks
-// and then is cut short, and the grid and list shrink until both fit under it.
-void PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
+// and then is cut short, and the grid and list shrink until both fit under it, the list
+// spreading wider than the grid when it must. Returns how many of the list's last words
+// found no room even so.
+int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
                     const PrintPuzzle& puzzle, PageKind kind);
 
 }  // namespace lexigrid::print

@@ -200,6 +200,23 @@ TEST_F(PrintCommand, AMissingOrCorruptedPuzzleIsNamedAndSkippedAndTheRestStillPr
   EXPECT_NE(text.out.find("Under the sea"), std::string::npos);
 }
 
+TEST_F(PrintCommand, AListTooLongForAnyPageIsPrintedAsFarAsItFitsAndNamed) {
+  std::vector<std::vector<std::string>> words;
+  for (int i = 0; i < 100; ++i) {
+    words.push_back({std::string(48, 'A' + i % 26) + std::to_string(10 + i), "1", "31", "3"});
+  }
+  folder.write("HUGE.PZ", PuzzleFile(std::string(225, 'H'), words));
+  const Outcome run = Print(folder, "HUGE.PZ ZOO.PZ --answers -o out.pdf");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("warning: HUGE.PZ: the word list is too long for its page"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("ZOO.PZ"), std::string::npos) << run.err;
+  EXPECT_EQ(PageCount(folder, "out.pdf"), 4);
+  const Outcome text = Shell(folder, "pdftotext out.pdf -");
+  EXPECT_NE(text.out.find(words.front().front()), std::string::npos);
+  EXPECT_EQ(text.out.find(words.back().front()), std::string::npos);
+}
+
 TEST_F(PrintCommand, NothingToPrintWritesNothingAndExitsTwo) {
   folder.write("out.pdf", "kept");
   const char* const kArgs[] = {"GONE.BK -o out.pdf", "GONE.PZ -o out.pdf"};
