@@ -13,6 +13,7 @@
 #include "files/MakerLine.h"
 #include "files/PuzzleFile.h"
 #include "files/ReadResult.h"
+#include "model/ProgressReplay.h"
 #include "model/PuzzleSession.h"
 
 namespace lexigrid {
