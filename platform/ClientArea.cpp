@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/internal/DeviceScale.h"
 #include "platform/internal/WindowImpl.h"
 
 namespace platform {
@@ -60,9 +61,11 @@ bool ClientArea::dialogKey(QKeyEvent* event) {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   if (!owner_) return;
+  owner_->matchDeviceRatio();
   QPainter painter(this);
   const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), owner_->backBuffer, area);
+  const QImage& picture = owner_->backBuffer;
+  painter.drawImage(QRectF(area), picture, QRectF(DeviceScale::Of(picture).device(area)));
 }
 
 void ClientArea::sendMouse(Msg msg, QMouseEvent* event) {

@@ -8,13 +8,15 @@
 #include <QUtf8StringView>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/internal/DeviceScale.h"
 #include "platform/internal/PixelColour.h"
 #include "platform/PixelLines.h"
 #include "platform/internal/SystemFont.h"
@@ -57,17 +59,6 @@ class Raster {
     }
     touch(left, top, right, bottom);
   }
-  // The w x w square a wide pen puts on the line pixel (x, y).
-  void square(int x, int y, int w, QRgb p) {
-    if (w == 1) {
-      set(x, y, p);
-    } else {
-      const int left = x - w / 2;
-      const int top = y - w / 2;
-      fill(left, top, left + w, top + w, p);
-    }
-  }
-
   bool clip(int& left, int& top, int& right, int& bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -115,9 +106,8 @@ class InvertSet {
                       static_cast<std::uint32_t>(x));
     }
   }
-  void addSquare(int x, int y, int w) {
-    int left = x - w / 2;
-    int top = y - w / 2;
+  // The w x w block with its top-left corner at (left, top).
+  void addBlock(int left, int top, int w) {
     int right = left + w;
     int bottom = top + w;
     if (!raster_.clip(left, top, right, bottom)) return;
@@ -138,13 +128,74 @@ class InvertSet {
   std::vector<std::uint64_t> keys_;
 };
 
-int PenWidth(const Pen& pen) { return std::max(pen.width, 1); }
-
 QString TextOf(std::string_view text) {
   const auto size = static_cast<qsizetype>(text.size());
   // Puzzle files may come from older systems in Latin-1; anything that is not UTF-8 is read so.
   if (QUtf8StringView(text.data(), size).isValidUtf8()) return QString::fromUtf8(text.data(), size);
   return QString::fromLatin1(text.data(), size);
+}
+
+// One glyph run drawn once at one device pixel ratio: its advance, and the black device
+// pixels of its strokes relative to the device pixel of the text's top-left corner.
+struct Glyphs {
+  int advance = 0;
+  int ascent = 0;
+  int height = 0;
+  Rect ink;  // logical, relative to the text's top-left corner; empty when nothing is inked
+  struct Run {
+    int x, y, length;
+  };
+  std::vector<Run> runs;  // device pixels
+};
+
+// Each text is shaped and rasterised once per ratio and then copied: a board repaint puts
+// the same 26 capitals down hundreds of times. The font is the platform's one font.
+const Glyphs& GlyphsFor(const QString& text, double ratio) {
+  static std::map<std::pair<double, QString>, Glyphs> cache;
+  static const QFont font = SystemFont();
+  static const QFontMetrics metrics(font);
+  const auto key = std::make_pair(ratio, text);
+  if (auto found = cache.find(key); found != cache.end()) return found->second;
+  if (cache.size() > 4096) cache.clear();  // texts other than letters are few; stay bounded
+
+  Glyphs g;
+  g.advance = metrics.horizontalAdvance(text);
+  g.ascent = metrics.ascent();
+  g.height = metrics.height();
+  // Drawn on white with room round the box for strokes that reach past it.
+  const int margin = g.height;
+  const DeviceScale scale{ratio};
+  QImage canvas = DeviceSurface(g.advance + 2 * margin, g.height + 2 * margin, ratio, 0xFFFFFFFFu);
+  {
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.drawText(QPoint(margin, margin + g.ascent), text);
+  }
+  const int origin = scale.edge(margin);
+  int left = canvas.width(), top = canvas.height(), right = 0, bottom = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width();) {
+      if ((row[x] & 0xFFFFFFu) == 0xFFFFFFu) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < canvas.width() && (row[x] & 0xFFFFFFu) != 0xFFFFFFu) ++x;
+      g.runs.push_back(Glyphs::Run{from - origin, y - origin, x - from});
+      left = std::min(left, from);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (!g.runs.empty()) {
+    const Rect ink = scale.logical(left - origin, top - origin, right - origin, bottom - origin);
+    g.ink = ink;
+  }
+  return cache.emplace(key, std::move(g)).first->second;
 }
 
 }  // namespace
@@ -153,6 +204,7 @@ struct DeviceContext::Impl {
   QImage* image = nullptr;
   QImage empty;  // the surface of a context over a null bitmap
   std::function<void(const Rect&)> presented;
+  DeviceScale scale;
 
   Pen pen;
   Brush brush;
@@ -160,36 +212,70 @@ struct DeviceContext::Impl {
   BackgroundMode background = BackgroundMode::Opaque;
   Point position;
 
-  // Text is the one thing drawn through Qt. Each drawText has a painter of its own, so no
-  // painter stays open on the picture between operations (the window may paint into it
-  // while this context is held); the font and its metrics are kept for a run of letters.
-  std::optional<QFont> font;
-  std::optional<QFontMetrics> metrics;
+  int logicalWidth() const { return scale.logicalSize(image->width()); }
+  int logicalHeight() const { return scale.logicalSize(image->height()); }
+
   void present(const Raster& raster) {
-    if (raster.changed() && presented) presented(raster.changedArea());
+    if (!raster.changed() || !presented) return;
+    const Rect& a = raster.changedArea();
+    Rect r = scale.logical(a.left, a.top, a.right, a.bottom);
+    r.right = std::min(r.right, logicalWidth());
+    r.bottom = std::min(r.bottom, logicalHeight());
+    if (r.left < r.right && r.top < r.bottom) presented(r);
+  }
+
+  // The device walk of the logical line from a up to, but not including, b: between the
+  // device pixels of the two ends, its end drawn back by what the last logical pixel's
+  // extra device pixels cover, so that a pen's squares end where that pixel ends.
+  template <typename Visit>
+  void walk(Point a, Point b, Visit&& visit) const {
+    if (a == b) return;
+    if (scale.identity()) {
+      WalkLine(a, b, visit);
+      return;
+    }
+    const Point from{scale.edge(a.x), scale.edge(a.y)};
+    Point to{scale.edge(b.x), scale.edge(b.y)};
+    const int back = scale.unit() - 1;
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int major = std::max(std::abs(dx), std::abs(dy));
+    if (back > 0 && major > back) {
+      to.x -= static_cast<int>(std::lround(static_cast<double>(dx) * back / major));
+      to.y -= static_cast<int>(std::lround(static_cast<double>(dy) * back / major));
+    }
+    WalkLine(from, to, visit);
   }
 
   // The lines from path[0] through each following point, each leaving out its end.
   void stroke(std::span<const Point> path) {
     if (path.size() < 2) return;
     Raster r(*image);
-    const int w = PenWidth(pen);
+    const int w = scale.pen(pen.width);
+    const int half = scale.edge(std::max(pen.width, 1) / 2);
+    const auto squareAt = [&](int x, int y, QRgb p) {
+      if (w == 1) {
+        r.set(x, y, p);
+      } else {
+        r.fill(x - half, y - half, x - half + w, y - half + w, p);
+      }
+    };
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
       for (std::size_t i = 1; i < path.size(); ++i) {
-        WalkLine(path[i - 1], path[i], [&](int x, int y) { r.square(x, y, w, p); });
+        walk(path[i - 1], path[i], [&](int x, int y) { squareAt(x, y, p); });
       }
     } else if (path.size() == 2 && w == 1) {
       // One thin line never covers a pixel twice.
-      WalkLine(path[0], path[1], [&](int x, int y) { r.invert(x, y); });
+      walk(path[0], path[1], [&](int x, int y) { r.invert(x, y); });
     } else {
       InvertSet set(r);
       for (std::size_t i = 1; i < path.size(); ++i) {
-        WalkLine(path[i - 1], path[i], [&](int x, int y) {
+        walk(path[i - 1], path[i], [&](int x, int y) {
           if (w == 1) {
             set.add(x, y);
           } else {
-            set.addSquare(x, y, w);
+            set.addBlock(x - half, y - half, w);
           }
         });
       }
@@ -206,10 +292,12 @@ DeviceContext::DeviceContext(QImage& image, std::function<void(const Rect&)> pre
   }
   impl_->image = &image;
   impl_->presented = std::move(presented);
+  impl_->scale = DeviceScale::Of(image);
 }
 
 DeviceContext::DeviceContext(Bitmap& bitmap) : impl_(std::make_unique<Impl>()) {
   impl_->image = bitmap.isNull() ? &impl_->empty : bitmap.image();
+  impl_->scale = DeviceScale::Of(*impl_->image);
 }
 
 DeviceContext::~DeviceContext() = default;
@@ -227,44 +315,44 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (left == right || top == bottom) return;
+  const DeviceScale& s = impl_->scale;
   Raster r(*impl_->image);
-  const int w = PenWidth(impl_->pen);
-  // Calls edge(x, y) for each pixel of the outline, each once.
-  auto forEachEdgePixel = [&](auto&& edge) {
-    for (int x = left; x < right; ++x) {
-      edge(x, top);
-      if (bottom - 1 > top) edge(x, bottom - 1);
-    }
-    for (int y = top + 1; y < bottom - 1; ++y) {
-      edge(left, y);
-      if (right - 1 > left) edge(right - 1, y);
-    }
+  // In device pixels: the rectangle, the width of its outline's pixels (u) and of the pen
+  // (w), and how far the pen reaches before the pixel it is on (half).
+  const int l = s.edge(left), t = s.edge(top), rt = s.edge(right), b = s.edge(bottom);
+  const int u = s.unit();
+  const int w = s.pen(impl_->pen.width);
+  const int half = s.edge(std::max(impl_->pen.width, 1) / 2);
+  // The outline's pixels on each side: the first and last columns and rows of the
+  // rectangle, each u device pixels wide; the pen's square on each covers the bands below.
+  const int lastX = std::max(l, rt - u);
+  const int lastY = std::max(t, b - u);
+  struct Band {
+    int left, top, right, bottom;
+  };
+  const Band bands[] = {
+      {l - half, t - half, lastX - half + w, t - half + w},          // top
+      {l - half, lastY - half, lastX - half + w, lastY - half + w},  // bottom
+      {l - half, t - half, l - half + w, lastY - half + w},          // left
+      {lastX - half, t - half, lastX - half + w, lastY - half + w},  // right
   };
   if (impl_->rop == RasterOp::CopyPen) {
-    r.fill(left + 1, top + 1, right - 1, bottom - 1, ToPixel(impl_->brush.colour));
+    r.fill(l + u, t + u, rt - u, b - u, ToPixel(impl_->brush.colour));
     const QRgb p = ToPixel(impl_->pen.colour);
-    if (w == 1) {
-      forEachEdgePixel([&](int x, int y) { r.set(x, y, p); });
-    } else {
-      forEachEdgePixel([&](int x, int y) { r.square(x, y, w, p); });
-    }
+    for (const Band& band : bands) r.fill(band.left, band.top, band.right, band.bottom, p);
   } else {
     // Outline and inside together are inverted once; a wide pen adds what it covers
     // outside the rectangle.
-    r.invert(left, top, right, bottom);
-    if (w > 1) {
-      InvertSet outside(r);
-      forEachEdgePixel([&](int x, int y) {
-        const int sl = x - w / 2;
-        const int st = y - w / 2;
-        for (int py = st; py < st + w; ++py) {
-          for (int px = sl; px < sl + w; ++px) {
-            if (px < left || px >= right || py < top || py >= bottom) outside.add(px, py);
-          }
+    r.invert(l, t, rt, b);
+    InvertSet outside(r);
+    for (const Band& band : bands) {
+      for (int py = band.top; py < band.bottom; ++py) {
+        for (int px = band.left; px < band.right; ++px) {
+          if (px < l || px >= rt || py < t || py >= b) outside.add(px, py);
         }
-      });
-      outside.apply(r);
+      }
     }
+    outside.apply(r);
   }
   impl_->present(r);
 }
@@ -283,81 +371,113 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
   Impl& d = *impl_;
   const int cl = std::max(r.left, 0);
   const int ct = std::max(r.top, 0);
-  const int cr = std::min(r.right, d.image->width());
-  const int cb = std::min(r.bottom, d.image->height());
+  const int cr = std::min(r.right, d.logicalWidth());
+  const int cb = std::min(r.bottom, d.logicalHeight());
   if (text.empty() || cl >= cr || ct >= cb) return;
-  if (!d.font) {
-    d.font = SystemFont();
-    d.metrics.emplace(*d.font);
+  const Glyphs& g = GlyphsFor(TextOf(text), d.scale.ratio);
+  const int x = (format & kTextCentre) ? r.left + (r.width() - g.advance) / 2 : r.left;
+  const DeviceScale& s = d.scale;
+  Raster raster(*d.image);
+  // Everything is cut to the clip rectangle's device pixels.
+  const int clipLeft = s.edge(cl), clipTop = s.edge(ct), clipRight = s.edge(cr), clipBottom = s.edge(cb);
+  if (d.background == BackgroundMode::Opaque) {
+    raster.fill(std::max(s.edge(x), clipLeft), std::max(s.edge(r.top), clipTop),
+                std::min(s.edge(x + g.advance), clipRight),
+                std::min(s.edge(r.top + g.height), clipBottom), ToPixel(Rgb(255, 255, 255)));
   }
-  const QString s = TextOf(text);
-  const int advance = d.metrics->horizontalAdvance(s);
-  const int x = (format & kTextCentre) ? r.left + (r.width() - advance) / 2 : r.left;
-  const int baseline = r.top + d.metrics->ascent();
-  const QRect clip(cl, ct, cr - cl, cb - ct);
-  const QRect box(x, r.top, advance, d.metrics->height());
-  {
-    QPainter painter(d.image);
-    painter.setFont(*d.font);
-    painter.setPen(Qt::black);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setClipRect(clip);
-    if (d.background == BackgroundMode::Opaque) painter.fillRect(box, Qt::white);
-    painter.drawText(QPoint(x, baseline), s);
+  const int ox = s.edge(x);
+  const int oy = s.edge(r.top);
+  const QRgb black = ToPixel(Rgb(0, 0, 0));
+  for (const Glyphs::Run& run : g.runs) {
+    const int y = oy + run.y;
+    if (y < clipTop || y >= clipBottom) continue;
+    const int from = std::max(ox + run.x, clipLeft);
+    const int to = std::min(ox + run.x + run.length, clipRight);
+    if (from < to) raster.fill(from, y, to, y + 1, black);
   }
-  // Strokes may reach a pixel past the advance box (bold glyphs, accents).
-  const QRect ink = d.metrics->boundingRect(s).translated(x, baseline).adjusted(-1, -1, 1, 1);
-  const QRect changed = box.united(ink).intersected(clip);
-  if (!changed.isEmpty() && d.presented) {
-    d.presented(Rect{changed.left(), changed.top(), changed.left() + changed.width(),
-                     changed.top() + changed.height()});
+  // What may have changed: the text's box and its strokes, within the clip.
+  if (!d.presented) return;
+  Rect changed{x, r.top, x + g.advance, r.top + g.height};
+  if (g.ink.width() > 0) {
+    changed.left = std::min(changed.left, x + g.ink.left);
+    changed.top = std::min(changed.top, r.top + g.ink.top);
+    changed.right = std::max(changed.right, x + g.ink.right);
+    changed.bottom = std::max(changed.bottom, r.top + g.ink.bottom);
   }
+  changed.left = std::max(changed.left, cl);
+  changed.top = std::max(changed.top, ct);
+  changed.right = std::min(changed.right, cr);
+  changed.bottom = std::min(changed.bottom, cb);
+  if (changed.left < changed.right && changed.top < changed.bottom) d.presented(changed);
 }
 
 void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceContext& source,
                               int sx, int sy) {
   if (width <= 0 || height <= 0) return;
-  const QImage& from = *source.impl_->image;
+  const Impl& from = *source.impl_;
+  const Impl& to = *impl_;
   // Only source pixels on the source's surface are copied; where the block reaches past it
   // the destination keeps what it had.
-  int l = sx, t = sy, rt = sx + width, b = sy + height;
-  l = std::max(l, 0);
-  t = std::max(t, 0);
-  rt = std::min(rt, from.width());
-  b = std::min(b, from.height());
+  int l = std::max(sx, 0), t = std::max(sy, 0);
+  int rt = std::min(sx + width, from.logicalWidth()), b = std::min(sy + height, from.logicalHeight());
   if (l >= rt || t >= b) return;
-  // The block's destination, then clipped to this surface; the source corner follows.
-  const int shiftX = x - sx;
-  const int shiftY = y - sy;
-  int dl = l + shiftX, dt = t + shiftY, dr = rt + shiftX, db = b + shiftY;
+  // The block's destination in device pixels, then clipped to this surface. Each
+  // destination pixel takes the source pixel at the same place of the block: a plain copy
+  // between surfaces of one ratio, and without smoothing between two ratios.
+  const int dl0 = to.scale.edge(l + x - sx), dt0 = to.scale.edge(t + y - sy);
+  const int dr0 = to.scale.edge(rt + x - sx), db0 = to.scale.edge(b + y - sy);
+  const int sl0 = from.scale.edge(l), st0 = from.scale.edge(t);
+  const int sr0 = from.scale.edge(rt), sb0 = from.scale.edge(b);
+  int dl = dl0, dt = dt0, dr = dr0, db = db0;
   Raster r(*impl_->image);
   if (!r.clip(dl, dt, dr, db)) return;
-  // A copy within one picture reads through a copy of the block, so that overlapping parts
-  // read the old pixels.
+  // A copy within one picture reads through a copy of the source, so that overlapping
+  // parts read the old pixels.
   QImage held;
-  const QImage* src = &from;
-  int readLeft = dl - shiftX, readTop = dt - shiftY;
-  if (from.constBits() == impl_->image->constBits()) {
-    held = from.copy(readLeft, readTop, dr - dl, db - dt);
+  const QImage* src = from.image;
+  if (from.image->constBits() == to.image->constBits()) {
+    held = from.image->copy();
     src = &held;
-    readLeft = 0;
-    readTop = 0;
   }
-  const auto rowBytes = static_cast<std::size_t>(dr - dl) * sizeof(QRgb);
-  for (int row = 0; row < db - dt; ++row) {
-    const auto* in = reinterpret_cast<const QRgb*>(src->constScanLine(readTop + row)) + readLeft;
-    std::memcpy(r.row(dt + row) + dl, in, rowBytes);
+  const auto mapAxis = [](int device, int d0, int d1, int s0, int s1) {
+    // The source pixel for destination pixel device, in [s0, s1).
+    if (d1 - d0 == s1 - s0) return s0 + (device - d0);
+    const long long span = d1 - d0;
+    return s0 + static_cast<int>((static_cast<long long>(device - d0) * (s1 - s0)) / span);
+  };
+  const bool plain = (dr0 - dl0 == sr0 - sl0);
+  std::vector<int> columns;
+  if (!plain) {
+    columns.resize(static_cast<std::size_t>(dr - dl));
+    for (int X = dl; X < dr; ++X) columns[static_cast<std::size_t>(X - dl)] = mapAxis(X, dl0, dr0, sl0, sr0);
   }
-  if (impl_->presented) impl_->presented(Rect{dl, dt, dr, db});
+  for (int Y = dt; Y < db; ++Y) {
+    const int sy0 = mapAxis(Y, dt0, db0, st0, sb0);
+    const auto* in = reinterpret_cast<const QRgb*>(src->constScanLine(sy0));
+    QRgb* out = r.row(Y);
+    if (plain) {
+      std::memcpy(out + dl, in + sl0 + (dl - dl0), static_cast<std::size_t>(dr - dl) * sizeof(QRgb));
+    } else {
+      for (int X = dl; X < dr; ++X) out[X] = in[columns[static_cast<std::size_t>(X - dl)]];
+    }
+  }
+  if (impl_->presented) {
+    Rect shown = to.scale.logical(dl, dt, dr, db);
+    shown.right = std::min(shown.right, to.logicalWidth());
+    shown.bottom = std::min(shown.bottom, to.logicalHeight());
+    impl_->presented(shown);
+  }
 }
 
 Colour DeviceContext::pixel(int x, int y) const {
   const QImage& image = *impl_->image;
-  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 0;
-  return FromPixel(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+  if (x < 0 || y < 0 || x >= impl_->logicalWidth() || y >= impl_->logicalHeight()) return 0;
+  const int dx = std::min(impl_->scale.edge(x), image.width() - 1);
+  const int dy = std::min(impl_->scale.edge(y), image.height() - 1);
+  return FromPixel(reinterpret_cast<const QRgb*>(image.constScanLine(dy))[dx]);
 }
 
-int DeviceContext::width() const { return impl_->image->width(); }
-int DeviceContext::height() const { return impl_->image->height(); }
+int DeviceContext::width() const { return impl_->logicalWidth(); }
+int DeviceContext::height() const { return impl_->logicalHeight(); }
 
 }  // namespace platform

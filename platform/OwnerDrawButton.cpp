@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/Messages.h"
+#include "platform/internal/DeviceScale.h"
 #include "platform/internal/PixelColour.h"
 #include "platform/Window.h"
 
@@ -15,9 +16,9 @@ namespace platform {
 OwnerDrawButton::OwnerDrawButton(QWidget* parent, int width, int height,
                                  std::function<void(OwnerDrawButton&, int)> drawRequest)
     : QAbstractButton(parent),
-      face_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+      face_(DeviceSurface(std::max(width, 1), std::max(height, 1), parent->devicePixelRatioF(),
+                          ToPixel(kWindowColour))),
       drawRequest_(std::move(drawRequest)) {
-  face_.fill(ToPixel(kWindowColour));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -33,6 +34,11 @@ void OwnerDrawButton::refresh() {
 }
 
 void OwnerDrawButton::paintEvent(QPaintEvent* event) {
+  // On a screen of another device pixel ratio the face is made again at that ratio.
+  if (face_.devicePixelRatio() != devicePixelRatioF()) {
+    face_ = DeviceSurface(width(), height(), devicePixelRatioF(), ToPixel(kWindowColour));
+    stale_ = true;
+  }
   if (stale_) {
     // What the handler draws now is shown by this paint; it needs no further update.
     painting_ = true;
@@ -41,7 +47,7 @@ void OwnerDrawButton::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), face_, area);
+  painter.drawImage(QRectF(area), face_, QRectF(DeviceScale::Of(face_).device(area)));
 }
 
 void OwnerDrawButton::focusInEvent(QFocusEvent* event) {

@@ -21,6 +21,7 @@
 #include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/ClientArea.h"
 #include "platform/DeviceContext.h"
+#include "platform/internal/DeviceScale.h"
 #include "platform/internal/GuardedCall.h"
 #include "platform/internal/IconResource.h"
 #include "platform/internal/OwnerDrawButton.h"
@@ -115,16 +116,32 @@ void Window::Impl::postPaint() {
 void Window::Impl::processPaint() {
   // A hidden window is not painted; what is pending waits until it shows.
   if (!client || pending.isEmpty() || !client->isVisible()) return;
-  const QRegion erased = pending & QRegion(backBuffer.rect());
+  const QRegion erased = pending & QRegion(logicalRect());
   pending = QRegion();
-  {
-    QPainter painter(&backBuffer);
-    for (const QRect& r : erased) painter.fillRect(r, QColor(ToPixel(kWindowColour)));
+  const DeviceScale scale = DeviceScale::Of(backBuffer);
+  const QRgb window = ToPixel(kWindowColour);
+  for (const QRect& r : erased) {
+    const QRect device = scale.device(r) & backBuffer.rect();
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(backBuffer.scanLine(y));
+      std::fill(row + device.left(), row + device.left() + device.width(), window);
+    }
   }
   client->update(erased);
   Message message;
   message.msg = Msg::Paint;
   deliver(message);
+}
+
+QRect Window::Impl::logicalRect() const {
+  return client ? QRect(0, 0, client->width(), client->height()) : QRect();
+}
+
+void Window::Impl::matchDeviceRatio() {
+  if (!client || backBuffer.devicePixelRatio() == client->devicePixelRatioF()) return;
+  backBuffer = DeviceSurface(client->width(), client->height(), client->devicePixelRatioF(),
+                             ToPixel(kWindowColour));
+  invalidateAll();
 }
 
 void Window::Impl::invalidateAll() {
@@ -175,7 +192,7 @@ void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
   request.action = action;
   request.state = (button.isDown() ? kStateSelected : 0) | (button.hasFocus() ? kStateFocus : 0);
   request.dc = &dc;
-  request.item = Rect{0, 0, button.face().width(), button.face().height()};
+  request.item = Rect{0, 0, button.width(), button.height()};
   Message message;
   message.msg = Msg::DrawItem;
   message.id = id;
@@ -254,8 +271,8 @@ bool Window::create() {
     area->setGeometry(QRect(at, area->size()));
   }
 
-  d.backBuffer = QImage(width, height, QImage::Format_RGB32);
-  d.backBuffer.fill(ToPixel(kWindowColour));
+  // The picture keeps the screen's device pixels, so the board is as sharp as the controls.
+  d.backBuffer = DeviceSurface(width, height, area->devicePixelRatioF(), ToPixel(kWindowColour));
   d.pending = QRegion();
   d.paintPosted = false;
   d.shownOnce = false;
@@ -463,9 +480,12 @@ void Window::createOwnerDrawButton(int id, std::string_view title, int x, int y,
 Colour Window::facePixel(int id, int x, int y) const {
   const Impl::Item* item = impl_->findItem(id);
   if (!item || !item->ownerDraw) return 0;
-  const QImage& face = static_cast<const OwnerDrawButton*>(item->widget.data())->face();
-  if (x < 0 || y < 0 || x >= face.width() || y >= face.height()) return 0;
-  return FromPixel(face.pixel(x, y));
+  const auto* button = static_cast<const OwnerDrawButton*>(item->widget.data());
+  if (x < 0 || y < 0 || x >= button->width() || y >= button->height()) return 0;
+  const QImage& face = button->face();
+  const DeviceScale scale = DeviceScale::Of(face);
+  return FromPixel(face.pixel(std::min(scale.edge(x), face.width() - 1),
+                              std::min(scale.edge(y), face.height() - 1)));
 }
 
 QWidget* Window::itemWidget(int id) const {
@@ -482,14 +502,14 @@ DeviceContext Window::getDC() {
 
 void Window::invalidate() {
   if (!impl_->client) return;
-  invalidate(Rect{0, 0, impl_->backBuffer.width(), impl_->backBuffer.height()});
+  invalidate(Rect{0, 0, impl_->client->width(), impl_->client->height()});
 }
 
 void Window::invalidate(const Rect& clientRect) {
   Impl& d = *impl_;
   if (!d.client) return;
   const QRect r = QRect(clientRect.left, clientRect.top, clientRect.width(), clientRect.height()) &
-                  d.backBuffer.rect();
+                  d.logicalRect();
   if (r.isEmpty()) return;
   d.pending += r;
   d.postPaint();

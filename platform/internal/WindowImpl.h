@@ -55,7 +55,7 @@ struct Window::Impl {
   };
   std::vector<ButtonPlan> pendingButtons;  // asked for before create()
 
-  QImage backBuffer;  // the client area's picture; the QImage object itself never moves
+  QImage backBuffer;  // the client area's picture in device pixels; the QImage object never moves
   QRegion pending;    // invalid, waiting for a paint
   bool paintPosted = false;
   bool shownOnce = false;
@@ -79,6 +79,10 @@ struct Window::Impl {
   void postPaint();
   void processPaint();   // erases the pending region and dispatches Msg::Paint
   void invalidateAll();  // the whole client area and every owner-drawn face
+  QRect logicalRect() const;  // the client area in client pixels
+  // A window moved to a screen of another device pixel ratio gets a picture at that ratio
+  // and is painted afresh.
+  void matchDeviceRatio();
   void buildButton(const ButtonPlan& plan);
   void drawButton(OwnerDrawButton& button, int id, int action);
   void escape();
