@@ -13,6 +13,7 @@
 #include "files/ReadResult.h"
 #include "model/BoardGeometry.h"
 #include "model/ProgressReplay.h"
+#include "model/ProgressReplay.h"
 #include "model/PuzzleSession.h"
 #include "model/TextToInteger.h"
 #include "model/WordMatching.h"
