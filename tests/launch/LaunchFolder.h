@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace lexigrid::launch::testing {
 
@@ -18,44 +18,25 @@ class LaunchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     start_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lexigrid-launch-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    folder_.emplace("launch");
+    root_ = folder_->root();
   }
   void TearDown() override {
     std::filesystem::current_path(start_);
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_, ignored)) {
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::add, ignored);
-    }
-    std::filesystem::remove_all(root_, ignored);
+    folder_.reset();
   }
 
   std::filesystem::path at(const std::string& relative) const { return root_ / relative; }
-
   void write(const std::string& relative, const std::string& bytes) const {
-    std::filesystem::create_directories(at(relative).parent_path());
-    std::ofstream(at(relative), std::ios::binary) << bytes;
+    folder_->write(relative, bytes);
   }
-
-  std::string read(const std::string& relative) const {
-    std::ifstream in(at(relative), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
+  std::string read(const std::string& relative) const { return folder_->read(relative); }
   // The names in a folder, sorted, hidden ones included.
   std::vector<std::string> names(const std::string& relative) const {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(at(relative))) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
+    return folder_->names(relative);
   }
 
+  std::optional<testsupport::TempFolder> folder_;
   std::filesystem::path start_;
   std::filesystem::path root_;
 };
