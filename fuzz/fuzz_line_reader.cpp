@@ -1,6 +1,9 @@
-// fuzz_line_reader.cpp: the line file's reads over any bytes: fields, integers and the end test.
+// fuzz_line_reader.cpp: the line file over any bytes: fields, integers, the end test, and appending after the data.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "FuzzFolder.h"
 #include "files/FatalFileError.h"
@@ -38,5 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const FatalFileError& e) {
     if (e.errorNumber() != 106) fuzz::Broken("a fatal error other than a bad token");
   }
+
+  // Appending: a Ctrl-Z within the last 128 bytes cuts the file at the first such marker,
+  // and the new line follows what is left.
+  const std::string before(reinterpret_cast<const char*>(data), size);
+  const std::size_t tail = size > 128 ? size - 128 : 0;
+  const std::size_t marker = before.find('\x1a', tail);
+  const std::string expected = before.substr(0, marker) + "END\r\n";
+  TextLineFile appended;
+  appended.openForAppending("LINES.TXT");
+  appended.writeTextLine("END");
+  appended.close();
+  std::ifstream in("LINES.TXT", std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (after != expected) fuzz::Broken("appending kept other bytes than the data before the end marker");
   return 0;
 }
