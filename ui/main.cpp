@@ -53,10 +53,12 @@ int main(int argc, char** argv) {
   launch::DataFolderRequest request;
   if (command.dataFolder) request.given = *command.dataFolder;
   request.env = {Env("XDG_DATA_HOME"), Env("HOME")};
+  const std::filesystem::path exe = RunningExecutable(argv[0]);
   request.bundled = launch::FindBundledFolder(
-      {RunningExecutable(argv[0]), LEXIGRID_INSTALLED_PUZZLES, LEXIGRID_BUILD_FOLDER, LEXIGRID_SOURCE_PUZZLES});
+      {exe, LEXIGRID_INSTALLED_PUZZLES, LEXIGRID_BUILD_FOLDER, LEXIGRID_SOURCE_PUZZLES});
   if (request.bundled.empty() && !request.given) {
-    std::cerr << "lexigrid: the bundled puzzles were not found beside " << RunningExecutable(argv[0]) << "\n";
+    // The game still plays what the folder holds; Open says when there is no book.
+    std::cerr << "lexigrid: the bundled puzzles were not found beside " << exe << "\n";
   }
   const launch::FolderChoice folder = launch::EnterDataFolder(request);
   if (!folder.error.empty()) {
