@@ -1,6 +1,7 @@
 // PrintReadTest.cpp: what print reads from books and puzzle files, and what it skips with a warning.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,22 @@ TEST(PrintRead, ABookThatCannotBeReadIsNamedAndTheOtherInputsStillPrint) {
   ASSERT_EQ(found.warnings.size(), 3u);
   EXPECT_NE(found.warnings[0].find("GONE.BK: not found; nothing printed from it"), std::string::npos);
   EXPECT_NE(found.warnings[1].find("BAD.BK: corrupted; nothing printed from it"), std::string::npos);
-  EXPECT_NE(found.warnings[2].find("nowhere/ZOO.PZ: its folder cannot be entered"), std::string::npos);
+  EXPECT_NE(found.warnings[2].find("nowhere/ZOO.PZ: not found; skipped"), std::string::npos);
+}
+
+TEST(PrintRead, ReadOnlyBooksAndPuzzlesPrintSinceNothingIsWritten) {
+  TestFolder folder;
+  folder.write("ZOO.PZ", Puzzle("Z", {"Lion"}));
+  folder.write("ONE.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO"}));
+  for (const char* name : {"ZOO.PZ", "ONE.BK"}) {
+    std::filesystem::permissions(folder.path(name), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+  }
+  const PuzzlesToPrint found = ReadPuzzlesToPrint({folder.path("ONE.BK"), folder.path("ZOO.PZ")});
+  EXPECT_EQ(Titles(found), (std::vector<std::string>{"Zoo animals", "ZOO"}));
+  EXPECT_TRUE(found.warnings.empty());
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"ONE.BK", "ZOO.PZ"})) << "nothing left behind";
 }
 
 TEST(PrintRead, TextsKeepTheirBytesAndWarningsShowNoControlCharacters) {

@@ -17,7 +17,8 @@ struct PuzzlesToPrint {
 // Each input is a book (.BK, whose puzzle files lie beside it) or a puzzle file (.PZ, which
 // is titled by its name without the extension); letter case of the extension is ignored.
 // Whatever is missing, corrupted or unreadable is skipped with a warning naming it, and
-// the rest are still read. Labels and warnings hold no control characters, whatever the
+// the rest are still read. Unlike the game, which takes a read-only file for a missing
+// one, print reads read-only files too, since it only reads. Labels and warnings hold no control characters, whatever the
 // files hold.
 PuzzlesToPrint ReadPuzzlesToPrint(const std::vector<std::string>& inputs);
 
