@@ -9,6 +9,7 @@
 #include "tools/maker/Prng.h"
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/maker/WordList.h"
+#include "tools/maker/WordNesting.h"
 
 namespace {
 
@@ -43,14 +44,17 @@ const char* const kWords[] = {
     "COW", "RAM", "BEE", "ANT", "BUS", "CUP", "JAM", "KEY", "MAP", "NUT",
     "PEN", "RUG", "SKY", "TOY", "VAN", "WEB", "ZIP", "FIG", "GUM", "HUT"};
 
-// A clean pool of distinct words whose lengths lie in minLetters..maxLetters.
+// A pool of distinct words whose lengths lie in minLetters..maxLetters, none inside another.
 std::vector<MakerWord> Pool(std::size_t minLetters, std::size_t maxLetters) {
   std::vector<std::string> kept;
   for (const char* word : kWords) {
     const std::string text(word);
     if (text.size() < minLetters || text.size() > maxLetters) continue;
-    kept.push_back(text);
-    if (!lexigrid::maker::MakeWordList(kept).refusals.empty()) kept.pop_back();
+    bool clashes = false;
+    for (const std::string& other : kept) {
+      clashes = clashes || lexigrid::maker::ClashOf(text, other) != lexigrid::maker::Clash::None;
+    }
+    if (!clashes) kept.push_back(text);
   }
   return lexigrid::maker::MakeWordList(kept).words;
 }

@@ -32,7 +32,8 @@ MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::ui
   Prng random(seed);
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
-  for (int p = 0; p < picks; ++p) {
+  long remaining = budget;  // shared by every pick and placement, so a failure comes soon
+  for (int p = 0; p < picks && remaining > 0; ++p) {
     const std::vector<std::size_t> chosen = Pick(words.size(), pick, random);
     std::vector<MakerWord> puzzleWords;
     std::string pool;
@@ -57,8 +58,9 @@ MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::ui
     }
     std::vector<std::string> letters;
     for (const MakerWord& word : puzzleWords) letters.push_back(word.letters);
-    for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
-      PlaceOutcome placed = PlaceWords(placedLetters, level, random, budget);
+    for (int attempt = 0; attempt < kPlacementAttempts && remaining > 0; ++attempt) {
+      PlaceOutcome placed = PlaceWords(placedLetters, level, random, remaining);
+      remaining -= std::max(1L, placed.tried);
       if (!placed.complete) {
         std::vector<bool> left(puzzleWords.size(), false);
         for (const std::size_t u : placed.unplaced) left[placedWords[u]] = true;

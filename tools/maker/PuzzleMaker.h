@@ -38,7 +38,7 @@ inline constexpr int kPickAttempts = 8;
 // pick is given) at level, entirely determined by seed. A word inside another word of the
 // puzzle lies on that word's cells. With pick = K (1..min(100, size)) K words are drawn at
 // random and kept in list order; a pick that cannot be placed is drawn again, up to
-// kPickAttempts times.
+// kPickAttempts times. All picks and placements share budget tried placements.
 MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
                        std::optional<std::size_t> pick = std::nullopt,
                        long budget = kPlacementBudget);

@@ -45,7 +45,6 @@ struct Frame {
   std::size_t next = 0;
   bool placed = false;
   Placement current;
-  std::uint16_t written = 0;  // which letters of current filled an empty cell
 };
 
 // A random 16-bit tie-break for one position, cheaper than a fresh draw for each.
@@ -60,11 +59,16 @@ std::uint32_t Tie(std::uint64_t salt, int position) {
 // fits lists a random spread cannot.
 constexpr int kSpreadRuns = 4;
 
+// After a kHopelessShare-th of its budget, a search still kHopelessShort or more words
+// short of the end gives up.
+constexpr long kHopelessShare = 20;
+constexpr std::size_t kHopelessShort = 3;
+
 // The random part of a dense key: up to about two steps of snugness (see fillCandidates).
 constexpr std::uint32_t kJitter = 64;
 
 // The tries one restart may take: enough to place every word with a little backing up.
-long RunTries(std::size_t words) { return 20 + static_cast<long>(words) * 5 / 2; }
+long RunTries(std::size_t words) { return 10 + static_cast<long>(words) * 3 / 2; }
 
 // One bit per grid cell (row by row). Bits past the last cell may hold junk after a shift
 // toward them; every mask that decides anything is cut by a mask of real start cells.
@@ -144,6 +148,7 @@ class Search {
       std::size_t depth = 0;
       const bool done = runOnce(limit, tries, depth);
       used += tries;
+      outcome.tried = used;
       if (done) {
         outcome.complete = true;
         outcome.grid = grid_;
@@ -158,6 +163,9 @@ class Search {
         bestOrder = order_;
       }
       if (tries == 0) break;  // the first word has no position at all
+      // A list still several words short after a good part of the budget will not fit:
+      // the searches for lists that do fit come within a word or two of the end at once.
+      if (used >= budget / kHopelessShare && bestDepth + kHopelessShort <= letters_.size()) break;
     }
     outcome.unplaced.assign(bestOrder.begin() + static_cast<std::ptrdiff_t>(bestDepth),
                             bestOrder.end());
@@ -170,6 +178,7 @@ class Search {
   // the largest number of words that were on the grid at once.
   bool runOnce(long limit, long& tries, std::size_t& deepest) {
     grid_.fill(kEmpty);
+    uses_.fill(0);
     emptyCells_ = Cells{};
     for (int cell = 0; cell < kCells; ++cell) emptyCells_.set(cell);
     for (auto& cells : letterCells_) cells = Cells{};
@@ -195,14 +204,64 @@ class Search {
         --depth;
         continue;
       }
-      put(frame, frame.best[frame.next++].placement, letters_[order_[depth]]);
+      const Placement& next = frame.best[frame.next++].placement;
+      // A repair below may have moved a word since these positions were kept.
+      if (!fitsNow(next, letters_[order_[depth]])) continue;
+      put(frame, next, letters_[order_[depth]]);
       ++tries;
       ++depth;
       deepest = std::max(deepest, depth);
       if (depth == count) return true;
       chooseAndFill(depth);
+      while (dense_ && frames_[depth].count == 0 && repair(depth, tries)) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (depth == count) return true;
+        chooseAndFill(depth);
+      }
     }
     return false;
+  }
+
+  // The word at depth fits nowhere: tries to make room for it by moving one word already
+  // placed, the latest first. True when both now lie on the grid, the word at depth placed
+  // in its frame; otherwise the grid is as it was.
+  bool repair(std::size_t depth, long& tries) {
+    const std::string& word = letters_[order_[depth]];
+    Frame& stuck = frames_[depth];
+    for (std::size_t d = depth; d-- > 0;) {
+      Frame& moved = frames_[d];
+      const std::string& movedWord = letters_[order_[d]];
+      const Placement old = moved.current;
+      lift(moved);
+      fillCandidates(stuck, word);
+      ++tries;
+      for (std::size_t c = 0; c < stuck.count; ++c) {
+        put(stuck, stuck.best[c].placement, word);
+        Frame again;
+        fillCandidates(again, movedWord);
+        ++tries;
+        if (again.count > 0) {
+          put(moved, again.best[0].placement, movedWord);
+          stuck.next = c + 1;
+          return true;
+        }
+        lift(stuck);
+      }
+      put(moved, old, movedWord);
+    }
+    stuck.count = 0;
+    stuck.next = 0;
+    return false;
+  }
+
+  // True when every letter of word matches or lands on an empty cell at p.
+  bool fitsNow(const Placement& p, const std::string& word) const {
+    for (int i = 0; i < p.length; ++i) {
+      const char have = grid_[static_cast<std::size_t>(p.cellAt(i))];
+      if (have != kEmpty && have != word[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
   }
 
   // Puts at depth the word to place next and keeps its best positions. Spread out, that is
@@ -302,12 +361,12 @@ class Search {
   // Keeps the kBranching best positions of the word at depth. Spread out, they are drawn
   // at random; packed densely, they share the most letters with the grid, then lie the
   // snuggest, then come in random order.
-  void fillCandidates(std::size_t depth) {
-    Frame& frame = frames_[depth];
+  void fillCandidates(std::size_t depth) { fillCandidates(frames_[depth], letters_[order_[depth]]); }
+
+  void fillCandidates(Frame& frame, const std::string& word) {
     frame.count = 0;
     frame.next = 0;
     frame.placed = false;
-    const std::string& word = letters_[order_[depth]];
     const int length = static_cast<int>(word.size());
     const std::uint64_t salt = random_.next() | 1;
     for (std::size_t s = 0; s < steps_.size(); ++s) {
@@ -401,30 +460,31 @@ class Search {
     if (col < kSide - 1) bump(cell + 1);
   }
 
+  // A cell holds its letter while at least one placed word covers it.
   void put(Frame& frame, const Placement& p, const std::string& word) {
     frame.current = p;
     frame.placed = true;
-    frame.written = 0;
     for (int i = 0; i < p.length; ++i) {
-      char& cell = grid_[static_cast<std::size_t>(p.cellAt(i))];
-      if (cell == kEmpty) {
+      const int at = p.cellAt(i);
+      char& cell = grid_[static_cast<std::size_t>(at)];
+      if (uses_[static_cast<std::size_t>(at)]++ == 0) {
         cell = word[static_cast<std::size_t>(i)];
-        emptyCells_.reset(p.cellAt(i));
-        letterCells_[static_cast<std::size_t>(cell - 'A')].set(p.cellAt(i));
-        markNeighbours(p.cellAt(i), 1);
-        frame.written = static_cast<std::uint16_t>(frame.written | (1u << i));
+        emptyCells_.reset(at);
+        letterCells_[static_cast<std::size_t>(cell - 'A')].set(at);
+        markNeighbours(at, 1);
       }
     }
   }
 
   void lift(Frame& frame) {
     for (int i = 0; i < frame.current.length; ++i) {
-      if (frame.written & (1u << i)) {
-        char& cell = grid_[static_cast<std::size_t>(frame.current.cellAt(i))];
-        letterCells_[static_cast<std::size_t>(cell - 'A')].reset(frame.current.cellAt(i));
-        emptyCells_.set(frame.current.cellAt(i));
+      const int at = frame.current.cellAt(i);
+      if (--uses_[static_cast<std::size_t>(at)] == 0) {
+        char& cell = grid_[static_cast<std::size_t>(at)];
+        letterCells_[static_cast<std::size_t>(cell - 'A')].reset(at);
+        emptyCells_.set(at);
         cell = kEmpty;
-        markNeighbours(frame.current.cellAt(i), -1);
+        markNeighbours(at, -1);
       }
     }
     frame.placed = false;
@@ -439,6 +499,7 @@ class Search {
   std::vector<std::vector<Cells>> starts_;
 
   Grid grid_{};
+  std::array<std::uint8_t, kCells> uses_{};  // how many placed words cover each cell
   std::array<std::uint8_t, kCells> closed_{};
   std::vector<std::size_t> order_;
   std::vector<Frame> frames_;

@@ -27,6 +27,7 @@ struct PlaceOutcome {
   Grid grid{};                         // the placed letters, kEmpty elsewhere (complete only)
   std::vector<Placement> placements;   // one per word, in the order given (complete only)
   std::vector<std::size_t> unplaced;   // when not complete: the words the deepest try left out
+  long tried = 0;                      // the candidate placements tried, at most the budget
 };
 
 // Places every word (each 1..15 letters A-Z) on an empty grid in the directions of level.
@@ -34,8 +35,10 @@ struct PlaceOutcome {
 // first restarts take the words longest first and draw their positions at random, spreading
 // them out; later ones pack densely: the next word is the one that can share the most
 // letters with those already placed, tried first at its most sharing, snuggest positions,
-// with a random part in each score so that restarts differ. The search stops after budget
-// tried placements in all. The same letters, level and generator state give the same result.
+// with a random part in each score so that restarts differ. A word that fits nowhere may
+// make room by moving one word already placed. The search stops after budget tried
+// placements in all, or earlier when it stays several words short of the end. The same
+// letters, level and generator state give the same result.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 
