@@ -1,7 +1,9 @@
 # deps.sh: installs the Debian packages Lexigrid needs when any is missing (sourced by play and test).
 # apt-get as root, else through sudo; without either it prints the apt-get line and stops.
+# file: cpack -G DEB reads the programs with it to find the libraries the .deb depends on.
 lexigrid_packages="build-essential cmake g++ libgtest-dev libgmock-dev libbenchmark-dev \
-qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core poppler-utils"
+qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core poppler-utils \
+file"
 # scripts/fuzz also needs clang and its libFuzzer runtime.
 lexigrid_fuzz_packages="clang libclang-rt-14-dev"
 
