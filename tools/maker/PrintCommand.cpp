@@ -1,4 +1,4 @@
-// PrintCommand.cpp: reading print's arguments, the puzzles to print, and handing them to the printing module.
+// PrintCommand.cpp: print's arguments, reading its puzzles and handing them to the module.
 #include "tools/maker/PrintCommand.h"
 
 #include <algorithm>
@@ -8,8 +8,8 @@
 
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/PuzzlesToPrint.h"
-#include "tools/print/PrinterModule.h"
 #include "tools/print/PrintJob.h"
+#include "tools/print/PrinterModule.h"
 
 namespace lexigrid::maker {
 
@@ -97,7 +97,9 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return kExitUsage;
   }
   PuzzlesToPrint found = ReadPuzzlesToPrint(options.inputs);
-  for (const std::string& warning : found.warnings) err << "lexigrid-maker: warning: " << warning << '\n';
+  for (const std::string& warning : found.warnings) {
+    err << "lexigrid-maker: warning: " << warning << '\n';
+  }
   if (found.puzzles.empty()) {
     err << "lexigrid-maker: nothing to print; " << *options.output << " was not written\n";
     return kExitUsage;

@@ -1,4 +1,4 @@
-// PuzzlesToPrint.cpp: each book's puzzles in its order, each puzzle file on its own, the failures as warnings.
+// PuzzlesToPrint.cpp: each book's puzzles in its order, each puzzle file alone, failures named.
 #include "tools/maker/PuzzlesToPrint.h"
 
 #include <algorithm>
@@ -53,7 +53,8 @@ class PrivateCopies {
  public:
   PrivateCopies() {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "lexigrid-print-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "lexigrid-print-XXXXXX").string();
     if (!error && ::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
   }
   ~PrivateCopies() {
@@ -101,17 +102,20 @@ class Reader {
     if (!scope.ok()) return warn(path + ": cannot be read; nothing printed from it");
     try {
       const std::int16_t result = ReadBook(state_, name);
-      if (result != kFileRead) return warn(path + ": " + Failure(result) + "; nothing printed from it");
+      if (result != kFileRead) {
+        return warn(path + ": " + Failure(result) + "; nothing printed from it");
+      }
     } catch (const FatalFileError& failure) {
       return warn(path + ": cannot be read (" + failure.message() + "); nothing printed from it");
     }
     // The entries are copied first: reading a puzzle must not disturb the book being walked.
-    const std::vector<BookEntry> entries(state_.book.begin(), state_.book.begin() + state_.bookCount);
+    const std::vector<BookEntry> entries(state_.book.begin(),
+                                         state_.book.begin() + state_.bookCount);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const BookEntry& entry = entries[i];
       const std::string puzzle = entry.fileName + ".PZ";
-      const std::string label = path + " entry " + std::to_string(i + 1) + " \"" + entry.title +
-                                "\" (" + puzzle + ")";
+      const std::string label =
+          path + " entry " + std::to_string(i + 1) + " \"" + entry.title + "\" (" + puzzle + ")";
       // A name that is not a plain name of the book's folder is never copied; the reader
       // then finds nothing under it, as the game would.
       if (IsSafeFileName(puzzle)) copies.take(source->parent_path() / puzzle, puzzle);

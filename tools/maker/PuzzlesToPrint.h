@@ -1,4 +1,4 @@
-// PuzzlesToPrint.h: reading the books and puzzle files named for printing, with the game's own readers.
+// PuzzlesToPrint.h: reading the books and puzzle files to print, with the game's own readers.
 #pragma once
 
 #include <string>
@@ -10,16 +10,16 @@ namespace lexigrid::maker {
 
 struct PuzzlesToPrint {
   std::vector<print::PrintPuzzle> puzzles;  // in the order given, a book's in its own order
-  std::vector<std::string> labels;          // for each puzzle, where it came from, as a warning names it
-  std::vector<std::string> warnings;        // one for each book or puzzle that was skipped
+  std::vector<std::string> labels;    // for each puzzle, where it came from, as a warning names it
+  std::vector<std::string> warnings;  // one for each book or puzzle that was skipped
 };
 
 // Each input is a book (.BK, whose puzzle files lie beside it) or a puzzle file (.PZ, which
 // is titled by its name without the extension); letter case of the extension is ignored.
 // Whatever is missing, corrupted or unreadable is skipped with a warning naming it, and
 // the rest are still read. Unlike the game, which takes a read-only file for a missing
-// one, print reads read-only files too, since it only reads. Labels and warnings hold no control characters, whatever the
-// files hold.
+// one, print reads read-only files too, since it only reads. Labels and warnings hold no
+// control characters, whatever the files hold.
 PuzzlesToPrint ReadPuzzlesToPrint(const std::vector<std::string>& inputs);
 
 // True when path names a book or a puzzle file by its extension, as above.

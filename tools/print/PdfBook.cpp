@@ -1,4 +1,4 @@
-// PdfBook.cpp: the printed document, written through Qt's PDF writer to a file that replaces the output whole.
+// PdfBook.cpp: the printed document through Qt's PDF writer, replacing the output whole.
 #include "tools/print/PdfBook.h"
 
 #include <QFile>
@@ -26,7 +26,8 @@ constexpr double kMarginMm = 15.0;
 QPageLayout LayoutFor(Paper paper) {
   const QPageSize size(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
   return QPageLayout(size, QPageLayout::Portrait,
-                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
 }
 
 QString DocumentTitle(const PrintJob& job) {

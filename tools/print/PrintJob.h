@@ -36,7 +36,7 @@ struct PrintJob {
   std::vector<PrintPuzzle> puzzles;  // one page each, in this order
   bool answers = false;              // then one answer page each, in the same order
   Paper paper = Paper::A4;
-  std::string outputPath;            // replaced only once the whole document is written
+  std::string outputPath;  // replaced only once the whole document is written
 };
 
 // A puzzle whose word list ran past the foot of its page: only a damaged or hand-made file

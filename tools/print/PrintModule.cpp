@@ -1,4 +1,4 @@
-// PrintModule.cpp: the printing module's entry point, which runs Qt without a display for the document's fonts.
+// PrintModule.cpp: the printing module's entry point; runs Qt without a display, for fonts.
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-// PrintablePuzzle.cpp: the letters, the list and the rings of a printed puzzle, by the game's own rules.
+// PrintablePuzzle.cpp: a printed puzzle's letters, list and rings, by the game's own rules.
 #include "tools/print/PrintablePuzzle.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// PrintablePuzzle.h: a puzzle file's letters, words and rings turned into what its printed pages show.
+// PrintablePuzzle.h: a puzzle file's letters, words and rings as its printed pages show them.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// PrinterModule.cpp: loading the printing module from beside the program or from its library folder.
+// PrinterModule.cpp: loading the printing module from beside the program or its lib folder.
 #include "tools/print/PrinterModule.h"
 
 #include <dlfcn.h>
@@ -47,7 +47,8 @@ LoadedPrinter Load() {
     loaded.print = reinterpret_cast<PrintEntry>(entry);
     return loaded;
   }
-  loaded.error = std::string("printing is not installed: ") + kModuleName + " was not found (looked for " +
+  loaded.error = std::string("printing is not installed: ") + kModuleName +
+                 " was not found (looked for " +
                  (tried.empty() ? std::string("the program's own folder") : tried) + ")";
   return loaded;
 }

@@ -1,4 +1,4 @@
-// PrinterModule.h: finding and loading the printing module, the one part of the maker that needs Qt.
+// PrinterModule.h: finding and loading the printing module, the one part that needs Qt.
 #pragma once
 
 #include <string>

@@ -118,8 +118,8 @@ ListLayout LayOutList(const std::vector<QString>& words, double points, double w
 }
 
 struct Plan {
-  double cell = 0;         // device units
-  double listWidth = 0;    // the grid's width, or the whole area's for a list that needs it
+  double cell = 0;       // device units
+  double listWidth = 0;  // the grid's width, or the whole area's for a list that needs it
   ListLayout list;
 };
 
@@ -284,7 +284,7 @@ int PaintList(QPainter& painter, const QPointF& topLeft, double width, double bo
 }  // namespace
 
 int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
-                    const PrintPuzzle& puzzle, PageKind kind) {
+                   const PrintPuzzle& puzzle, PageKind kind) {
   QPaintDevice* device = painter.device();
   painter.save();
   painter.setClipRect(area);
@@ -295,16 +295,16 @@ int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
   const TitleBlock title = LayOutTitle(Latin1(puzzle.title), area.width(), device);
   painter.setFont(title.font);
   painter.setPen(Ink());
-  painter.drawText(QRectF(area.left(), y, area.width(), title.height), Qt::AlignHCenter | Qt::AlignTop,
-                   title.text);
+  painter.drawText(QRectF(area.left(), y, area.width(), title.height),
+                   Qt::AlignHCenter | Qt::AlignTop, title.text);
   y += title.height;
   if (kind == PageKind::Answers) {
     const QFont noteFont = Face(kNotePt, false, true);
     const double noteHeight = QFontMetricsF(noteFont, device).height();
     painter.setFont(noteFont);
     painter.setPen(NoteGrey());
-    painter.drawText(QRectF(area.left(), y, area.width(), noteHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("Answer key"));
+    painter.drawText(QRectF(area.left(), y, area.width(), noteHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Answer key"));
     y += noteHeight;
   }
   y += kTitleGapMm * dotsPerMm;

@@ -1,4 +1,4 @@
-// WorksheetPage.h: one printed page of a puzzle: title, letter grid, word list, and on an answer page the rings.
+// WorksheetPage.h: one printed page: title, letter grid, word list, and the rings on answers.
 #pragma once
 
 #include <QPainter>
@@ -16,6 +16,6 @@ enum class PageKind { Puzzle, Answers };
 // spreading wider than the grid when it must. Returns how many of the list's last words
 // found no room even so.
 int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
-                    const PrintPuzzle& puzzle, PageKind kind);
+                   const PrintPuzzle& puzzle, PageKind kind);
 
 }  // namespace lexigrid::print

@@ -1,4 +1,4 @@
-// PrintCommandTest.cpp: lexigrid-maker print as a user runs it, its PDFs read back with poppler's tools.
+// PrintCommandTest.cpp: lexigrid-maker print as a user runs it, its PDFs read back by poppler.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -31,7 +31,8 @@ struct Outcome {
 };
 
 // Runs a shell command line in folder with no display at all, as on a server.
-Outcome Shell(const TestFolder& folder, const std::string& line, const std::string& environment = "") {
+Outcome Shell(const TestFolder& folder, const std::string& line,
+              const std::string& environment = "") {
   const std::string command = "cd '" + folder.path("") + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
                               "-u QT_QPA_PLATFORM " + environment + " " + line +
                               " >.run-out 2>.run-err";
@@ -43,7 +44,8 @@ Outcome Shell(const TestFolder& folder, const std::string& line, const std::stri
   return run;
 }
 
-Outcome Print(const TestFolder& folder, const std::string& args, const std::string& environment = "") {
+Outcome Print(const TestFolder& folder, const std::string& args,
+              const std::string& environment = "") {
   return Shell(folder, std::string(LEXIGRID_MAKER) + " print " + args, environment);
 }
 
@@ -64,8 +66,8 @@ struct Image {
 
 Image Render(const TestFolder& folder, const std::string& pdf, int page) {
   const std::string base = "page" + std::to_string(page);
-  const Outcome run = Shell(folder, "pdftoppm -gray -r 50 -singlefile -f " + std::to_string(page) + " -l " +
-                                    std::to_string(page) + " " + pdf + " " + base);
+  const Outcome run = Shell(folder, "pdftoppm -gray -r 50 -singlefile -f " + std::to_string(page) +
+                                        " -l " + std::to_string(page) + " " + pdf + " " + base);
   EXPECT_EQ(run.status, 0) << run.err;
   std::istringstream in(folder.read(base + ".pgm"));
   std::string magic;
@@ -74,7 +76,8 @@ Image Render(const TestFolder& folder, const std::string& pdf, int page) {
   in >> magic >> image.width >> image.height >> maxValue;
   in.get();
   image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-  in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
+  in.read(reinterpret_cast<char*>(image.pixels.data()),
+          static_cast<std::streamsize>(image.pixels.size()));
   EXPECT_EQ(magic, "P5");
   return image;
 }
@@ -129,7 +132,8 @@ std::string Letters(const std::vector<std::pair<int, int>>& cells) {
   return line;
 }
 
-std::string PuzzleFile(const std::string& letters, const std::vector<std::vector<std::string>>& words) {
+std::string PuzzleFile(const std::string& letters,
+                       const std::vector<std::vector<std::string>>& words) {
   std::vector<std::string> lines = {kPz, kMaker, letters};
   for (const auto& word : words) lines.insert(lines.end(), word.begin(), word.end());
   return CrLf(lines);
@@ -141,10 +145,12 @@ std::string N(int column, int row) { return std::to_string(CellNumberAt(column, 
 class PrintCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.write("ZOO.PZ", PuzzleFile(std::string(225, 'Z'),
-                                      {{"Lion", N(0, 0), N(3, 0), "1"}, {"Polar bear", N(0, 1), N(8, 1), "1"}}));
+    folder.write("ZOO.PZ",
+                 PuzzleFile(std::string(225, 'Z'), {{"Lion", N(0, 0), N(3, 0), "1"},
+                                                    {"Polar bear", N(0, 1), N(8, 1), "1"}}));
     folder.write("SEA.PZ", PuzzleFile(std::string(225, 'S'), {{"Eel", N(0, 0), N(0, 2), "3"}}));
-    folder.write("CAFE.PZ", PuzzleFile(std::string(225, 'C'), {{"Caf\xE9", N(0, 0), N(3, 0), "1"}}));
+    folder.write("CAFE.PZ",
+                 PuzzleFile(std::string(225, 'C'), {{"Caf\xE9", N(0, 0), N(3, 0), "1"}}));
     folder.write("BOOK.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
   }
   TestFolder folder;
@@ -172,7 +178,8 @@ TEST_F(PrintCommand, PaperIsA4UnlessLetterIsAsked) {
   ASSERT_EQ(Print(folder, "BOOK.BK -o a4.pdf").status, 0);
   ASSERT_EQ(Print(folder, "BOOK.BK --paper letter -o letter.pdf").status, 0);
   EXPECT_NE(Shell(folder, "pdfinfo a4.pdf").out.find("595 x 842 pts (A4)"), std::string::npos);
-  EXPECT_NE(Shell(folder, "pdfinfo letter.pdf").out.find("612 x 792 pts (letter)"), std::string::npos);
+  EXPECT_NE(Shell(folder, "pdfinfo letter.pdf").out.find("612 x 792 pts (letter)"),
+            std::string::npos);
 }
 
 TEST_F(PrintCommand, TheTextHoldsEveryTitleAndWordWithLatin1ReadAsTheGameReadsIt) {
@@ -187,14 +194,16 @@ TEST_F(PrintCommand, TheTextHoldsEveryTitleAndWordWithLatin1ReadAsTheGameReadsIt
 
 TEST_F(PrintCommand, AMissingOrCorruptedPuzzleIsNamedAndSkippedAndTheRestStillPrint) {
   folder.write("BROKEN.PZ", "Lexigrid v1.0 Puzzle File\r\n");
-  folder.write("MIXED.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Lost", "LOST", "Broken", "BROKEN",
-                                 "Under the sea", "SEA"}));
+  folder.write("MIXED.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Lost", "LOST", "Broken",
+                                 "BROKEN", "Under the sea", "SEA"}));
   const Outcome run = Print(folder, "MIXED.BK -o out.pdf");
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("warning: MIXED.BK entry 2 \"Lost\" (LOST.PZ): not found; skipped"),
-            std::string::npos) << run.err;
+            std::string::npos)
+      << run.err;
   EXPECT_NE(run.err.find("warning: MIXED.BK entry 3 \"Broken\" (BROKEN.PZ): corrupted; skipped"),
-            std::string::npos) << run.err;
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(PageCount(folder, "out.pdf"), 2);
   const Outcome text = Shell(folder, "pdftotext out.pdf -");
   EXPECT_NE(text.out.find("Under the sea"), std::string::npos);
@@ -208,7 +217,8 @@ TEST_F(PrintCommand, AListTooLongForAnyPageIsPrintedAsFarAsItFitsAndNamed) {
   folder.write("HUGE.PZ", PuzzleFile(std::string(225, 'H'), words));
   const Outcome run = Print(folder, "HUGE.PZ ZOO.PZ --answers -o out.pdf");
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("warning: HUGE.PZ: the word list is too long for its page"), std::string::npos)
+  EXPECT_NE(run.err.find("warning: HUGE.PZ: the word list is too long for its page"),
+            std::string::npos)
       << run.err;
   EXPECT_EQ(run.err.find("ZOO.PZ"), std::string::npos) << run.err;
   EXPECT_EQ(PageCount(folder, "out.pdf"), 4);
@@ -228,19 +238,20 @@ TEST_F(PrintCommand, NothingToPrintWritesNothingAndExitsTwo) {
   }
   const Outcome unwritable = Print(folder, "BOOK.BK -o no-such-folder/out.pdf");
   EXPECT_EQ(unwritable.status, 2);
-  EXPECT_NE(unwritable.err.find("cannot write no-such-folder/out.pdf"), std::string::npos) << unwritable.err;
+  EXPECT_NE(unwritable.err.find("cannot write no-such-folder/out.pdf"), std::string::npos)
+      << unwritable.err;
 }
 
 TEST_F(PrintCommand, UsageErrorsExitTwoAndTouchNoFile) {
   const char* const kArgs[] = {
-      "BOOK.BK",                          // no output
-      "-o out.pdf",                       // nothing to print
-      "BOOK.BK -o",                       // -o without its file
-      "BOOK.BK -o out.pdf --paper a5",    // paper we do not know
-      "BOOK.BK -o out.pdf --colour",      // option we do not know
-      "words.txt -o out.pdf",             // neither a book nor a puzzle file
-      "ZOO.PZ -o BOOK.BK",                // would overwrite the book
-      "BOOK.BK -o SEA.pz",                // would overwrite a puzzle
+      "BOOK.BK",                        // no output
+      "-o out.pdf",                     // nothing to print
+      "BOOK.BK -o",                     // -o without its file
+      "BOOK.BK -o out.pdf --paper a5",  // paper we do not know
+      "BOOK.BK -o out.pdf --colour",    // option we do not know
+      "words.txt -o out.pdf",           // neither a book nor a puzzle file
+      "ZOO.PZ -o BOOK.BK",              // would overwrite the book
+      "BOOK.BK -o SEA.pz",              // would overwrite a puzzle
   };
   for (const char* args : kArgs) {
     const Outcome run = Print(folder, args);
@@ -248,7 +259,8 @@ TEST_F(PrintCommand, UsageErrorsExitTwoAndTouchNoFile) {
     EXPECT_NE(run.err.find("--help shows the usage"), std::string::npos) << args << ": " << run.err;
     EXPECT_FALSE(folder.exists("out.pdf")) << args;
   }
-  EXPECT_EQ(folder.read("BOOK.BK"), CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
+  EXPECT_EQ(folder.read("BOOK.BK"),
+            CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
 }
 
 TEST_F(PrintCommand, ADisplayInTheEnvironmentIsNeverUsed) {
@@ -276,7 +288,8 @@ TEST_F(PrintCommand, LettersAndRingsStandInTheirCells) {
   ASSERT_EQ(Print(folder, "GRID.BK --answers -o out.pdf").status, 0);
 
   for (const int page : {1, 4}) {
-    const std::vector<Spot> letters = Differences(Render(folder, "out.pdf", page), Render(folder, "out.pdf", page + 1));
+    const std::vector<Spot> letters =
+        Differences(Render(folder, "out.pdf", page), Render(folder, "out.pdf", page + 1));
     ASSERT_EQ(letters.size(), kCells.size()) << "page " << page;
     // The corners by where they lie, and (9, 2) the one left over.
     auto most = [&](auto score) {
@@ -288,8 +301,8 @@ TEST_F(PrintCommand, LettersAndRingsStandInTheirCells) {
     const Spot bottomLeft = most([](const Spot& s) { return s.y - s.x; });
     const Spot inner = most([&](const Spot& s) {
       return std::min({std::abs(s.x - origin.x) + std::abs(s.y - origin.y),
-                        std::abs(s.x - topRight.x) + std::abs(s.y - topRight.y),
-                        std::abs(s.x - bottomLeft.x) + std::abs(s.y - bottomLeft.y)});
+                       std::abs(s.x - topRight.x) + std::abs(s.y - topRight.y),
+                       std::abs(s.x - bottomLeft.x) + std::abs(s.y - bottomLeft.y)});
     });
     const double across = (topRight.x - origin.x) / 14;
     const double down = (bottomLeft.y - origin.y) / 14;

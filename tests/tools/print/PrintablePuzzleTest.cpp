@@ -32,8 +32,10 @@ TEST(PrintablePuzzle, TheLettersAreTheLinesFirst225WithBlanksWhereItStopsShort) 
 }
 
 TEST(PrintablePuzzle, TheListKeepsTheFilesOrderAndTextAndLeavesOutEmptyTexts) {
-  const std::vector<PuzzleWord> words = {
-      {"Polar bear", "1", "2", "3"}, {"", "", "", ""}, {"Caf\xE9", "1", "2", "3"}, {"ant", "", "", ""}};
+  const std::vector<PuzzleWord> words = {{"Polar bear", "1", "2", "3"},
+                                         {"", "", "", ""},
+                                         {"Caf\xE9", "1", "2", "3"},
+                                         {"ant", "", "", ""}};
   EXPECT_EQ(MakePrintPuzzle("T", "", words).words,
             (std::vector<std::string>{"Polar bear", "Caf\xE9", "ant"}));
 }
@@ -62,9 +64,18 @@ TEST(PrintablePuzzle, ARingSurroundsItsWordsCellsForEachDirection) {
     Box cells;    // the columns and rows the word's cells cover
     bool closed;  // false where the game's second side runs on along its end cap
   } kCases[] = {
-      {"along row 3 from column 2 to 6", {"w", Number(2, 3), Number(6, 3), "1"}, {2, 3, 7, 4}, true},
-      {"down column 14 from row 10", {"w", Number(14, 10), Number(14, 14), "3"}, {14, 10, 15, 15}, false},
-      {"down to the right from the corner", {"w", Number(0, 0), Number(4, 4), "2"}, {0, 0, 5, 5}, true},
+      {"along row 3 from column 2 to 6",
+       {"w", Number(2, 3), Number(6, 3), "1"},
+       {2, 3, 7, 4},
+       true},
+      {"down column 14 from row 10",
+       {"w", Number(14, 10), Number(14, 14), "3"},
+       {14, 10, 15, 15},
+       false},
+      {"down to the right from the corner",
+       {"w", Number(0, 0), Number(4, 4), "2"},
+       {0, 0, 5, 5},
+       true},
       {"down to the left", {"w", Number(9, 1), Number(6, 4), "4"}, {6, 1, 10, 5}, true},
   };
   for (const auto& c : kCases) {
