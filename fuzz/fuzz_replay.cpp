@@ -13,7 +13,6 @@
 #include "files/ReadResult.h"
 #include "model/BoardGeometry.h"
 #include "model/ProgressReplay.h"
-#include "model/ProgressReplay.h"
 #include "model/PuzzleSession.h"
 #include "model/TextToInteger.h"
 #include "model/WordMatching.h"
