@@ -32,4 +32,9 @@ void MemoryTextStore::selectedText(std::size_t maxChars, std::string& buffer) co
 
 int MemoryTextStore::count() const { return static_cast<int>(entries_.size()); }
 
+std::string_view MemoryTextStore::entry(int index) const {
+  if (index < 0 || index >= count()) return {};
+  return entries_[static_cast<std::size_t>(index)];
+}
+
 }  // namespace lexigrid

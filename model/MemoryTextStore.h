@@ -17,6 +17,7 @@ class MemoryTextStore final : public TextStore {
   int selectedIndex() const override;
   void selectedText(std::size_t maxChars, std::string& buffer) const override;
   int count() const override;
+  std::string_view entry(int index) const override;
 
  private:
   std::vector<std::string> entries_;

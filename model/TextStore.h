@@ -30,6 +30,9 @@ class TextStore {
   virtual void selectedText(std::size_t maxChars, std::string& buffer) const = 0;
   // The number of entries.
   virtual int count() const = 0;
+  // Entry index whole, without selecting it (the board's painting reads every letter this
+  // way); empty for an index that does not exist. Valid until the store next changes.
+  virtual std::string_view entry(int index) const = 0;
 };
 
 }  // namespace lexigrid

@@ -19,7 +19,6 @@ namespace lexigrid {
 namespace {
 
 constexpr platform::Colour kBoardGrey = platform::Rgb(128, 128, 128);
-constexpr std::size_t kLetterReadChars = 5;
 
 void DrawBoardFrame(platform::DeviceContext& dc, const BoardLayout& layout) {
   const Rect16& frame = layout.boardFrame;
@@ -58,17 +57,13 @@ void BoardWindow::PaintLetters() {
   dc.setBackgroundMode(platform::BackgroundMode::Transparent);
   DrawBoardFrame(dc, state_.layout);
 
-  // The letters run row by row through letterStore; each is read through the selection.
+  // The letters run row by row through letterStore, read from its plain copy.
   const Rect16& first = state_.layout.firstCell;
   platform::Rect cell{first.left, first.top, first.right, first.bottom};
   int entry = 0;
-  std::string letter;
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
-      state_.letterStore->select(entry);
-      letter.clear();
-      state_.letterStore->selectedText(kLetterReadChars, letter);
-      dc.drawText(std::string_view(letter).substr(0, 1), cell, platform::kTextCentre);
+      dc.drawText(state_.letterStore->entry(entry).substr(0, 1), cell, platform::kTextCentre);
       cell.left += kCellWidth;
       cell.right += kCellWidth;
       ++entry;
@@ -78,6 +73,9 @@ void BoardWindow::PaintLetters() {
     cell.top += kCellHeight;
     cell.bottom += kCellHeight;
   }
+  // The store is left with the last cell's entry selected, as reading each letter through
+  // the selection would leave it.
+  state_.letterStore->select(entry - 1);
   dc.selectBrush(previous);
 }
 

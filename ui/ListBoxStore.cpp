@@ -9,15 +9,21 @@ ListBoxStore::ListBoxStore(platform::Window& owner, int controlId)
 bool ListBoxStore::live() const { return owner_.isCreated() && owner_.hasItem(controlId_); }
 
 void ListBoxStore::append(std::string_view text) {
-  if (live()) owner_.listBox(controlId_).append(text);
+  if (!live()) return;
+  owner_.listBox(controlId_).append(text);
+  entries_.emplace_back(text);
 }
 
 void ListBoxStore::remove(int index) {
-  if (live()) owner_.listBox(controlId_).remove(index);
+  if (!live()) return;
+  owner_.listBox(controlId_).remove(index);
+  if (index >= 0 && index < static_cast<int>(entries_.size())) entries_.erase(entries_.begin() + index);
 }
 
 void ListBoxStore::clear() {
-  if (live()) owner_.listBox(controlId_).clear();
+  if (!live()) return;
+  owner_.listBox(controlId_).clear();
+  entries_.clear();
 }
 
 void ListBoxStore::select(int index) {
@@ -33,5 +39,10 @@ void ListBoxStore::selectedText(std::size_t maxChars, std::string& buffer) const
 }
 
 int ListBoxStore::count() const { return live() ? owner_.listBox(controlId_).count() : 0; }
+
+std::string_view ListBoxStore::entry(int index) const {
+  if (!live() || index < 0 || index >= static_cast<int>(entries_.size())) return {};
+  return entries_[static_cast<std::size_t>(index)];
+}
 
 }  // namespace lexigrid

@@ -1,6 +1,9 @@
 // ListBoxStore.h: a word store kept in one list box control of a window.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/TextStore.h"
 #include "platform/Window.h"
 
@@ -20,12 +23,16 @@ class ListBoxStore final : public TextStore {
   int selectedIndex() const override;
   void selectedText(std::size_t maxChars, std::string& buffer) const override;
   int count() const override;
+  std::string_view entry(int index) const override;
 
  private:
   bool live() const;
 
   platform::Window& owner_;
   int controlId_;
+  // A plain copy of the list's entries, kept in step with every change made through the
+  // store, so that reading one needs neither the control nor its selection.
+  std::vector<std::string> entries_;
 };
 
 }  // namespace lexigrid

@@ -58,6 +58,26 @@ TEST_P(TextStoreTest, KeepsAppendOrderAndClosesGapsOnRemove) {
   EXPECT_EQ(store->selectedIndex(), -1);
 }
 
+// Reading an entry whole leaves the selection alone, and the reading stays in step with
+// every change.
+TEST_P(TextStoreTest, ReadsEntriesWithoutSelectingThem) {
+  for (const char* w : {"PIKE", "CARP", "EEL"}) store->append(w);
+  store->select(2);
+  const auto all = [this] {
+    std::string out;
+    for (int i = -1; i <= store->count(); ++i) out += std::string(store->entry(i)) + "|";
+    return out;
+  };
+  EXPECT_EQ(all(), "|PIKE|CARP|EEL||");
+  EXPECT_EQ(store->selectedIndex(), 2);
+  store->remove(0);
+  EXPECT_EQ(all(), "|CARP|EEL||");
+  EXPECT_EQ(Entries(), "CARP,EEL");
+  store->clear();
+  store->append("RUDD");
+  EXPECT_EQ(all(), "|RUDD||");
+}
+
 TEST_P(TextStoreTest, ReadsOnlyThroughTheSelectionCutToTheReadersLength) {
   store->append("STICKLEBACK");
   store->append("RUDD");
@@ -105,6 +125,7 @@ TEST_F(ListBoxStoreTest, AStoreWhoseWindowIsGoneHoldsNothing) {
   EXPECT_EQ(store.count(), 0);
   EXPECT_EQ(store.selectedIndex(), -1);
   store.append("TOAD");  // ignored, and nothing dead is touched
+  EXPECT_EQ(store.entry(0), "");
   std::string text = "kept";
   store.selectedText(10, text);
   EXPECT_EQ(text, "kept");
