@@ -68,7 +68,7 @@ NestPlan PlanNests(const std::vector<MakerWord>& words, bool backwardAllowed) {
     if (outermost.size() > 1) {
       plan.problem = Quoted(shown) + " stands inside both " + Quoted(words[outermost[0]].shown) +
                      " and " + Quoted(words[outermost[1]].shown) +
-                     "; no grid can show it exactly once";
+                     ", so it would read twice; leave one of the three out";
       break;
     }
     const std::size_t outer = outermost.front();
