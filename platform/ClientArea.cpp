@@ -27,7 +27,16 @@ QEvent::Type ClientArea::paintRequestType() {
   return type;
 }
 
+QEvent::Type ClientArea::presentRequestType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 bool ClientArea::event(QEvent* event) {
+  if (event->type() == presentRequestType()) {
+    if (owner_) owner_->flushPresented();
+    return true;
+  }
   if (event->type() == paintRequestType()) {
     if (owner_) {
       owner_->paintPosted = false;

@@ -113,6 +113,22 @@ void Window::Impl::postPaint() {
   QCoreApplication::postEvent(client, new QEvent(ClientArea::paintRequestType()));
 }
 
+// Everything one drawing step draws reaches the screen in one update: the areas are
+// gathered here and handed to Qt once, when the step has returned to the event loop.
+void Window::Impl::present(const QRect& area) {
+  if (!client) return;
+  presentedArea |= area;
+  if (presentPosted) return;
+  presentPosted = true;
+  QCoreApplication::postEvent(client, new QEvent(ClientArea::presentRequestType()));
+}
+
+void Window::Impl::flushPresented() {
+  presentPosted = false;
+  if (client && !presentedArea.isEmpty()) client->update(presentedArea);
+  presentedArea = QRect();
+}
+
 void Window::Impl::processPaint() {
   // A hidden window is not painted; what is pending waits until it shows.
   if (!client || pending.isEmpty() || !client->isVisible()) return;
@@ -424,8 +440,11 @@ bool Window::hasItem(int id) const { return impl_->findItem(id) != nullptr; }
 
 void Window::setItemText(int id, std::string_view text) {
   Impl::Item* item = impl_->findItem(id);
-  if (!item) return;
+  // The same text again changes nothing, and repaints nothing (the board sets its title on
+  // every paint).
+  if (!item || (item->text == text && item->textShown)) return;
   item->text = std::string(text);
+  item->textShown = true;
   const QString value = DecodeText(text);
   if (auto* label = qobject_cast<QLabel*>(item->widget); label && item->kind == ControlKind::Text) {
     label->setText(value);
@@ -496,7 +515,7 @@ QWidget* Window::itemWidget(int id) const {
 DeviceContext Window::getDC() {
   QPointer<ClientArea> area = impl_->client;
   return DeviceContext(impl_->backBuffer, [area](const Rect& r) {
-    if (area) area->update(QRect(r.left, r.top, r.width(), r.height()));
+    if (area && area->owner()) area->owner()->present(QRect(r.left, r.top, r.width(), r.height()));
   });
 }
 

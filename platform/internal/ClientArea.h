@@ -21,6 +21,7 @@ class ClientArea : public QWidget {
   void watchKeys(QWidget* control);
 
   static QEvent::Type paintRequestType();
+  static QEvent::Type presentRequestType();
 
  protected:
   bool event(QEvent* event) override;

@@ -44,6 +44,7 @@ struct Window::Impl {
     bool ownerDraw;
     bool isDefault;
     std::string text;  // the game's own bytes: the template's text, or the last one set
+    bool textShown = false;  // text has been set through setItemText and is on the control
   };
   std::vector<Item> items;  // template order, then the owner-drawn buttons
 
@@ -58,6 +59,8 @@ struct Window::Impl {
   QImage backBuffer;  // the client area's picture in device pixels; the QImage object never moves
   QRegion pending;    // invalid, waiting for a paint
   bool paintPosted = false;
+  QRect presentedArea;  // drawn since the last update handed to Qt
+  bool presentPosted = false;
   bool shownOnce = false;
 
   std::map<Msg, std::function<void(const Message&)>> messageHandlers;
@@ -77,6 +80,8 @@ struct Window::Impl {
   void deliver(const Message& message);
   void defaultCommand(int id);
   void postPaint();
+  void present(const QRect& area);  // shows area with the rest of this drawing step
+  void flushPresented();
   void processPaint();   // erases the pending region and dispatches Msg::Paint
   void invalidateAll();  // the whole client area and every owner-drawn face
   QRect logicalRect() const;  // the client area in client pixels
