@@ -1,15 +1,28 @@
-// bench_board.cpp: a full paint of a board with 40 rings against one move of the rubber-band line.
+// bench_board.cpp: the board's drawing steps and the game's start-up, each printed as a median.
 //
-// The line follows the pointer by inverting pixels on a held device context, so a move must
-// cost a small fraction of repainting the board. Both are measured on the offscreen platform,
-// each followed by the processing of the screen update it asked for; the ratio is printed last.
+// Full paints of the board with 0, 10, 40 and 100 rings, one move of the rubber-band line
+// and the ring redraw of a colour change, all on the offscreen platform and each followed by
+// the processing of the screen update it asked for. The rows at device pixel ratio 2 come
+// from a second run of this program at QT_SCALE_FACTOR=2, since Qt fixes the ratio when it
+// starts. Start-up is timed from outside, as whole runs of this program that stop as soon
+// as the first window shows: the game's main window against a bare Qt window with one line
+// of text. The summary lines at the end compare the medians with the goals.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,9 +37,9 @@
 #include "ui/BoardWindow.h"
 #include "ui/PuzzleApp.h"
 
-namespace {
+extern char** environ;
 
-constexpr int kRings = 40;
+namespace {
 
 struct Board {
   lexigrid::GameState state;
@@ -34,19 +47,19 @@ struct Board {
 };
 Board* gBoard = nullptr;
 
-// An active puzzle: 225 letters and 40 found words, in all four directions.
-void FillBoard(Board& board) {
+// An active puzzle: 225 letters and rings found words, in all four directions.
+void FillBoard(Board& board, int rings) {
   lexigrid::GameState& s = board.state;
   lexigrid::ClearPuzzle(s);
   for (int k = 0; k < lexigrid::kGridColumns * lexigrid::kGridRows; ++k) {
     s.letterStore->append(std::string(1, static_cast<char>('A' + k % 26)));
   }
-  for (int i = 0; i < kRings; ++i) {
+  for (int i = 0; i < rings; ++i) {
     const auto start = static_cast<std::int16_t>(lexigrid::kFirstCellId + (i * 5) % 180);
     s.found[static_cast<std::size_t>(i)] = lexigrid::FoundWord{
         0, start, static_cast<std::int16_t>(start + 45), static_cast<std::int16_t>(i % 4 + 1)};
   }
-  s.foundCount = kRings;
+  s.foundCount = static_cast<std::int16_t>(rings);
   s.puzzleActive = true;
 }
 
@@ -58,18 +71,22 @@ platform::Point CellCentre(const lexigrid::GameState& s, int column, int row) {
   return {x + lexigrid::kCellWidth / 2, y + lexigrid::kCellHeight / 2};
 }
 
-void BM_FullPaint(benchmark::State& bench) {
+// The whole board, as the desktop asks for it when a window that covered it goes away; the
+// controls beside it are not part of it.
+void FullPaint(benchmark::State& bench, int rings) {
   lexigrid::BoardWindow& window = *gBoard->window;
+  FillBoard(*gBoard, rings);
+  const platform::Rect board = platform::ToRect(gBoard->state.layout.boardFrame);
   for (auto _ : bench) {
-    window.invalidate();
+    window.invalidate(board);
     window.updateWindow();
     QCoreApplication::processEvents();
   }
 }
-BENCHMARK(BM_FullPaint)->Unit(benchmark::kMicrosecond);
 
-void BM_RubberBandMove(benchmark::State& bench) {
+void RubberBandMove(benchmark::State& bench) {
   lexigrid::BoardWindow& window = *gBoard->window;
+  FillBoard(*gBoard, 40);
   const platform::Point press = CellCentre(gBoard->state, 7, 7);
   const platform::Point ends[2] = {{press.x + 120, press.y + 70}, {press.x - 100, press.y + 45}};
   window.dispatch(platform::Message{.msg = platform::Msg::LButtonDown, .x = press.x, .y = press.y});
@@ -83,24 +100,141 @@ void BM_RubberBandMove(benchmark::State& bench) {
   // Released where it was pressed: no word starts there, so nothing is found.
   window.dispatch(platform::Message{.msg = platform::Msg::LButtonUp, .x = press.x, .y = press.y});
 }
-BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The right button outside a drag: every ring is drawn again in the next colour.
+void RingColourChange(benchmark::State& bench) {
+  lexigrid::BoardWindow& window = *gBoard->window;
+  FillBoard(*gBoard, 40);
+  const platform::Point at = CellCentre(gBoard->state, 3, 3);
+  for (auto _ : bench) {
+    window.dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = at.x, .y = at.y});
+    QCoreApplication::processEvents();
+  }
+  bench.counters["rings"] = 40;
+}
+
+void RegisterBoardBenchmarks(const std::string& ratio) {
+  for (const int rings : {0, 10, 40, 100}) {
+    benchmark::RegisterBenchmark(("BM_FullPaint/rings:" + std::to_string(rings) + "/r:" + ratio).c_str(),
+                                 [rings](benchmark::State& s) { FullPaint(s, rings); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark(("BM_RubberBandMove/r:" + ratio).c_str(), RubberBandMove)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("BM_RingColourChange/rings:40/r:" + ratio).c_str(), RingColourChange)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+// Keeps the median of each benchmark, and prints as usual.
+class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      medians[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
   }
-  std::map<std::string, double> times;
+  std::map<std::string, double> medians;
 };
+
+// ---- start-up ----
+
+// The first window on the screen, then out at once: what a player waits for.
+int StartGame(int argc, char** argv) {
+  platform::Application app(argc, argv, "Lexigrid");
+  lexigrid::RegisterGameTemplates(app);
+  app.setModalHook([](platform::Window& dialog) { dialog.endDialog(platform::kIdOk); });
+  lexigrid::GameState state;
+  lexigrid::PuzzleApp puzzleApp(app, state);
+  std::unique_ptr<lexigrid::BoardWindow> window = puzzleApp.InitMainWindow();
+  if (!window->create()) return 1;
+  window->show();
+  QCoreApplication::processEvents();
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+int StartBare(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  QLabel label(QStringLiteral("Lexigrid"));
+  label.show();
+  QCoreApplication::processEvents();
+  std::_Exit(0);
+}
+
+// Wall-clock milliseconds of one run of this program in the given start-up mode.
+double TimeRun(const char* self, const char* mode, const std::vector<char*>& env) {
+  std::vector<char*> args = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+  const auto begin = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self, nullptr, nullptr, args.data(), env.data()) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double, std::milli>(end - begin).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void TimeStartUp(const char* self) {
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0) env.push_back(*e);
+  }
+  env.push_back(nullptr);
+  std::vector<double> game, bare;
+  for (int i = 0; i < 15; ++i) {  // alternated, so both see the same machine
+    game.push_back(TimeRun(self, "--start-game", env));
+    bare.push_back(TimeRun(self, "--start-bare", env));
+  }
+  const double g = Median(game), b = Median(bare);
+  std::printf("start-up to the first window, median of 15: game %.1f ms, bare Qt %.1f ms: %.2f times"
+              " (goal at most 1.10)\n", g, b, b > 0 ? g / b : 0.0);
+}
+
+double Find(const std::map<std::string, double>& m, const std::string& name) {
+  const auto found = m.find(name);
+  return found == m.end() ? 0 : found->second;
+}
+
+void PrintSummary(const std::map<std::string, double>& m, const std::string& ratio) {
+  const double paint = Find(m, "BM_FullPaint/rings:40/r:" + ratio);
+  const double move = Find(m, "BM_RubberBandMove/r:" + ratio);
+  const double colour = Find(m, "BM_RingColourChange/rings:40/r:" + ratio);
+  std::printf("r = %s: full paint with 40 rings %.1f us (goal at most %s us); rubber-band move %.1f us,"
+              " %.2f%% of a paint (goal at most 1%%); colour change %.2f us a ring (goal at most 3)\n",
+              ratio.c_str(), paint, ratio == "1" ? "1000" : "2000", move,
+              paint > 0 ? 100 * move / paint : 0.0, colour / 40);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--start-game") == 0) return StartGame(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--start-bare") == 0) return StartBare(argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  platform::Application app(argc, argv, "Lexigrid");
+  const bool child = std::getenv("LEXIGRID_BENCH_RATIO_RUN") != nullptr;
+
+  // Medians of five runs unless asked otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) asked |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  if (!asked) {
+    args.push_back(repetitions.data());
+    args.push_back(aggregates.data());
+  }
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+
+  platform::Application app(count, args.data(), "Lexigrid");
   lexigrid::RegisterGameTemplates(app);
   app.overrideScreenSize(800, 600);
   app.setModalHook([](platform::Window& dialog) { dialog.endDialog(platform::kIdOk); });
@@ -111,19 +245,23 @@ int main(int argc, char** argv) {
   if (!board.window->create()) return 1;
   board.window->show();
   QCoreApplication::processEvents();
-  FillBoard(board);
   gBoard = &board;
 
-  RatioReporter reporter;
+  const std::string ratio = child ? "2" : "1";
+  RegisterBoardBenchmarks(ratio);
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto paint = reporter.times.find("BM_FullPaint");
-  const auto move = reporter.times.find("BM_RubberBandMove");
-  if (paint != reporter.times.end() && move != reporter.times.end() && paint->second > 0) {
-    std::printf("full paint %.1f us, rubber-band move %.1f us: a move costs %.3f of a paint\n",
-                paint->second, move->second, move->second / paint->second);
-  }
+  PrintSummary(reporter.medians, ratio);
+  std::fflush(stdout);
   board.window->destroy();
   board.window.reset();
+  if (!child) {
+    // The same rows at ratio 2, then start-up.
+    std::string command = "LEXIGRID_BENCH_RATIO_RUN=1 QT_SCALE_FACTOR=2 '" + std::string(argv[0]) + "'";
+    for (int i = 1; i < argc; ++i) command += std::string(" '") + argv[i] + "'";
+    if (std::system(command.c_str()) != 0) std::printf("the run at ratio 2 failed\n");
+    TimeStartUp(argv[0]);
+  }
   benchmark::Shutdown();
   return 0;
 }
