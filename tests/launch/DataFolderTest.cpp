@@ -115,20 +115,28 @@ TEST_F(EnterDataFolderTest, AFolderThatCannotBeUsedIsOneLineAndNoMove) {
   }
 }
 
-TEST_F(EnterDataFolderTest, AReadOnlyFolderIsRefused) {
+TEST_F(EnterDataFolderTest, AFolderThatRefusesWritesIsRefused) {
+  // /proc takes no new entries from anyone, root included.
+  DataFolderRequest system = Fresh();
+  system.given = "/proc";
+  fs::current_path(root_);
+  const FolderChoice refused = EnterDataFolder(system);
+  EXPECT_EQ(refused.error.find("cannot write in the data folder \"/proc\": "), 0u) << refused.error;
+  EXPECT_EQ(fs::current_path(), root_);
+
   fs::create_directories(at("home/.local/share/lexigrid"));
   fs::create_directories(at("class"));
   for (const char* folder : {"home/.local/share/lexigrid", "class"}) {
     fs::permissions(at(folder), fs::perms::owner_read | fs::perms::owner_exec);
   }
-  if (!testing::RefusesWrites(at("class"))) GTEST_SKIP() << "this user writes in any folder";
+  if (!testing::RefusesWrites(at("class"))) GTEST_SKIP() << "this user writes in a read-only folder";
 
   DataFolderRequest given = Fresh();
   given.given = at("class");
   for (const DataFolderRequest& request : {Fresh(), given}) {
     const FolderChoice choice = EnterDataFolder(request);
     EXPECT_EQ(choice.error.find("cannot write in the data folder"), 0u) << choice.error;
-    EXPECT_NE(fs::current_path(), choice.folder);
+    EXPECT_EQ(fs::current_path(), root_);
   }
   EXPECT_TRUE(names("home/.local/share/lexigrid").empty());
 }
