@@ -224,34 +224,61 @@ class Search {
   }
 
   // The word at depth fits nowhere: tries to make room for it by moving one word already
-  // placed, the latest first. True when both now lie on the grid, the word at depth placed
-  // in its frame; otherwise the grid is as it was.
+  // placed, the latest first, or for one of the last two words also a second word that
+  // makes room for the first. True when all now lie on the grid, the word at depth placed
+  // in its frame; otherwise the grid is as it was. Near the end a dead end is mostly one
+  // word short, and moving a word or two costs far less than packing all again.
   bool repair(std::size_t depth, long& tries) {
-    const std::string& word = letters_[order_[depth]];
     Frame& stuck = frames_[depth];
-    for (std::size_t d = depth; d-- > 0;) {
+    const bool done = makeRoom(depth, depth, depth + 2 >= order_.size() ? 2 : 1, tries);
+    if (!done) {
+      stuck.count = 0;
+      stuck.next = 0;
+    }
+    return done;
+  }
+
+  // Puts the word of frame target, lifted, on the grid by moving one of the words placed
+  // in frames below top other than target, which in turn may make room the same way while
+  // levels allow. True when done; otherwise the grid is as it was.
+  bool makeRoom(std::size_t target, std::size_t top, int levels, long& tries) {
+    const std::string& word = letters_[order_[target]];
+    Frame& stuck = frames_[target];
+    for (std::size_t d = top; d-- > 0;) {
       Frame& moved = frames_[d];
+      if (!moved.placed || d == target) continue;
       const std::string& movedWord = letters_[order_[d]];
       const Placement old = moved.current;
       lift(moved);
-      fillCandidates(stuck, word);
+      Frame room;
+      fillCandidates(room, word);
       ++tries;
-      for (std::size_t c = 0; c < stuck.count; ++c) {
-        put(stuck, stuck.best[c].placement, word);
+      for (std::size_t c = 0; c < room.count; ++c) {
+        put(stuck, room.best[c].placement, word);
         Frame again;
         fillCandidates(again, movedWord);
         ++tries;
         if (again.count > 0) {
           put(moved, again.best[0].placement, movedWord);
-          stuck.next = c + 1;
+          if (target == top) {
+            stuck.best = room.best;
+            stuck.count = room.count;
+            stuck.next = c + 1;
+          }
+          return true;
+        }
+        if (levels > 1 && makeRoom(d, top, levels - 1, tries)) {
+          if (target == top) {
+            stuck.best = room.best;
+            stuck.count = room.count;
+            stuck.next = c + 1;
+          }
           return true;
         }
         lift(stuck);
       }
       put(moved, old, movedWord);
     }
-    stuck.count = 0;
-    stuck.next = 0;
     return false;
   }
 
