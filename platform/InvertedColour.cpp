@@ -18,11 +18,34 @@ constexpr std::array<Colour, 16> kPalette = {
     Rgb(0, 0, 255),     Rgb(255, 0, 255), Rgb(0, 255, 255), Rgb(255, 255, 255),
 };
 
-std::optional<std::size_t> PaletteIndex(Colour c) {
+// Every palette channel is 0, 128, 192 or 255: a colour is looked up by the codes of its
+// three channels, so inverting a pixel (the rubber band inverts hundreds a move) needs no
+// search.
+constexpr int ChannelCode(unsigned v) {
+  return v == 0 ? 0 : v == 128 ? 1 : v == 192 ? 2 : v == 255 ? 3 : -1;
+}
+
+constexpr std::array<signed char, 64> MakeIndexTable() {
+  std::array<signed char, 64> table{};
+  for (signed char& t : table) t = -1;
   for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    if (kPalette[i] == c) return i;
+    const Colour c = kPalette[i];
+    const int key = ChannelCode(c & 0xFF) | (ChannelCode((c >> 8) & 0xFF) << 2) |
+                    (ChannelCode((c >> 16) & 0xFF) << 4);
+    table[static_cast<std::size_t>(key)] = static_cast<signed char>(i);
   }
-  return std::nullopt;
+  return table;
+}
+constexpr std::array<signed char, 64> kIndexOf = MakeIndexTable();
+
+std::optional<std::size_t> PaletteIndex(Colour c) {
+  const int red = ChannelCode(c & 0xFF);
+  const int green = ChannelCode((c >> 8) & 0xFF);
+  const int blue = ChannelCode((c >> 16) & 0xFF);
+  if (red < 0 || green < 0 || blue < 0) return std::nullopt;
+  const signed char index = kIndexOf[static_cast<std::size_t>(red | (green << 2) | (blue << 4))];
+  if (index < 0) return std::nullopt;
+  return static_cast<std::size_t>(index);
 }
 
 }  // namespace
