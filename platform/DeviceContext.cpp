@@ -247,6 +247,40 @@ struct DeviceContext::Impl {
     WalkLine(from, to, visit);
   }
 
+  // One wide line inverted, each pixel its squares cover once. Its walk takes one pixel at
+  // each place along the major axis and moves at most one across at a time, so every
+  // device column (row, for a steep line) it covers is one run: from the least to the
+  // greatest minor coordinate of the walk pixels whose squares reach it.
+  void invertWideLine(Raster& r, Point a, Point b, int w, int half) const {
+    std::vector<Point> pixels;
+    walk(a, b, [&](int x, int y) { pixels.push_back(Point{x, y}); });
+    if (pixels.empty()) return;
+    const bool xMajor = std::abs(pixels.back().x - pixels.front().x) >=
+                        std::abs(pixels.back().y - pixels.front().y);
+    const auto major = [&](const Point& p) { return xMajor ? p.x : p.y; };
+    const auto minor = [&](const Point& p) { return xMajor ? p.y : p.x; };
+    if (major(pixels.front()) > major(pixels.back())) std::reverse(pixels.begin(), pixels.end());
+    const int first = major(pixels.front());
+    const int count = static_cast<int>(pixels.size());
+    for (int m = first - half; m < first + count - half + w - 1; ++m) {
+      // The walk pixels at first + i whose squares reach m: m - w + 1 + half <= i + first <= m + half.
+      const int lo = std::max(m + half - w + 1 - first, 0);
+      const int hi = std::min(m + half - first, count - 1);
+      if (lo > hi) continue;
+      int least = minor(pixels[static_cast<std::size_t>(lo)]);
+      int most = least;
+      for (int i = lo + 1; i <= hi; ++i) {
+        least = std::min(least, minor(pixels[static_cast<std::size_t>(i)]));
+        most = std::max(most, minor(pixels[static_cast<std::size_t>(i)]));
+      }
+      if (xMajor) {
+        r.invert(m, least - half, m + 1, most - half + w);
+      } else {
+        r.invert(least - half, m, most - half + w, m + 1);
+      }
+    }
+  }
+
   // The lines from path[0] through each following point, each leaving out its end.
   void stroke(std::span<const Point> path) {
     if (path.size() < 2) return;
@@ -268,6 +302,8 @@ struct DeviceContext::Impl {
     } else if (path.size() == 2 && w == 1) {
       // One thin line never covers a pixel twice.
       walk(path[0], path[1], [&](int x, int y) { r.invert(x, y); });
+    } else if (path.size() == 2) {
+      invertWideLine(r, path[0], path[1], w, half);
     } else {
       InvertSet set(r);
       for (std::size_t i = 1; i < path.size(); ++i) {

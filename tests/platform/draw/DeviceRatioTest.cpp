@@ -189,6 +189,21 @@ TEST(DeviceRatio, InvertingTwiceRestoresEveryDevicePixelAtAnyRatio) {
       if (paths[i].front() != paths[i].back()) {
         EXPECT_NE(before, image) << "ratio " << ratio << " path " << i << " shows nothing";
       }
+      // Inverted once each: exactly the pixels the same path in black covers change.
+      QImage black = before.copy();
+      {
+        DeviceContext pen(black, nullptr);
+        pen.selectPen(Pen{1, Rgb(0, 0, 0)});
+        pen.polyline(paths[i]);
+      }
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const bool covered = black.pixel(x, y) == qRgb(0, 0, 0) && before.pixel(x, y) != qRgb(0, 0, 0);
+          if (!covered && before.pixel(x, y) == qRgb(0, 0, 0)) continue;  // a letter's stroke
+          ASSERT_EQ(covered, image.pixel(x, y) != before.pixel(x, y))
+              << "ratio " << ratio << " path " << i << " at (" << x << ", " << y << ")";
+        }
+      }
       dc.polyline(paths[i]);
       EXPECT_EQ(before, image) << "ratio " << ratio << " path " << i;
     }
