@@ -181,6 +181,7 @@ class Search {
     uses_.fill(0);
     emptyCells_ = Cells{};
     for (int cell = 0; cell < kCells; ++cell) emptyCells_.set(cell);
+    resetShifted();
     for (auto& cells : letterCells_) cells = Cells{};
     if (starts_.empty()) makeStarts();
     resetClosed();
@@ -348,19 +349,19 @@ class Search {
     const int length = static_cast<int>(word.size());
     int most = -1;
     for (std::size_t s = 0; s < steps_.size(); ++s) {
-      const int stride = steps_[s].dr * kSide + steps_[s].dc;
       Cells fit = starts_[s][static_cast<std::size_t>(length)];
       Cells all = fit;
       std::array<Cells, Bits> count{};  // bit-sliced count of shared letters at each start
       for (int i = 0; i < length && fit.any(); ++i) {
         const Cells& same = letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
         if (!same.any()) {
-          fit &= emptyCells_.shifted(stride * i);
+          fit &= shifted_[s][static_cast<std::size_t>(i)][kEmptySlot];
           all = Cells{};
           continue;
         }
-        const Cells here = same.shifted(stride * i);
-        fit &= (same | emptyCells_).shifted(stride * i);
+        const auto& slots = shifted_[s][static_cast<std::size_t>(i)];
+        const Cells& here = slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
+        fit &= here | slots[kEmptySlot];
         all &= here;
         Cells carry = here;
         for (auto& bit : count) {
@@ -401,7 +402,8 @@ class Search {
       const int stride = step.dr * kSide + step.dc;
       Cells open = starts_[s][static_cast<std::size_t>(length)];
       for (int i = 0; i < length && open.any(); ++i) {
-        open &= (letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] | emptyCells_).shifted(stride * i);
+        const auto& slots = shifted_[s][static_cast<std::size_t>(i)];
+        open &= slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] | slots[kEmptySlot];
       }
       for (int at = open.next(0); at < kCells; at = open.next(at + 1)) {
         {
@@ -487,6 +489,36 @@ class Search {
     if (col < kSide - 1) bump(cell + 1);
   }
 
+  void resetShifted() {
+    shifted_.resize(steps_.size());
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      const int stride = steps_[s].dr * kSide + steps_[s].dc;
+      for (std::size_t i = 0; i < static_cast<std::size_t>(kSide); ++i) {
+        for (auto& cells : shifted_[s][i]) cells = Cells{};
+        shifted_[s][i][kEmptySlot] = emptyCells_.shifted(stride * static_cast<int>(i));
+      }
+    }
+  }
+
+  // Cell at now holds letter (filled) or is empty again (not filled).
+  void markShifted(int at, std::size_t letter, bool filled) {
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      const int stride = steps_[s].dr * kSide + steps_[s].dc;
+      for (std::size_t i = 0; i < static_cast<std::size_t>(kSide); ++i) {
+        const int bit = at - stride * static_cast<int>(i);
+        if (bit < 0 || bit >= 256) continue;
+        auto& slots = shifted_[s][i];
+        if (filled) {
+          slots[letter].set(bit);
+          slots[kEmptySlot].reset(bit);
+        } else {
+          slots[letter].reset(bit);
+          slots[kEmptySlot].set(bit);
+        }
+      }
+    }
+  }
+
   // A cell holds its letter while at least one placed word covers it.
   void put(Frame& frame, const Placement& p, const std::string& word) {
     frame.current = p;
@@ -497,6 +529,7 @@ class Search {
       if (uses_[static_cast<std::size_t>(at)]++ == 0) {
         cell = word[static_cast<std::size_t>(i)];
         emptyCells_.reset(at);
+        markShifted(at, static_cast<std::size_t>(cell - 'A'), true);
         letterCells_[static_cast<std::size_t>(cell - 'A')].set(at);
         markNeighbours(at, 1);
       }
@@ -510,6 +543,7 @@ class Search {
         char& cell = grid_[static_cast<std::size_t>(at)];
         letterCells_[static_cast<std::size_t>(cell - 'A')].reset(at);
         emptyCells_.set(at);
+        markShifted(at, static_cast<std::size_t>(cell - 'A'), false);
         cell = kEmpty;
         markNeighbours(at, -1);
       }
@@ -522,6 +556,11 @@ class Search {
   Prng& random_;
   bool dense_ = false;
   Cells emptyCells_;
+  // shifted_[s][i][letter]: letterCells_[letter] shifted by i steps along steps_[s], so that
+  // bit c says whether the i-th cell from c holds that letter; slot kEmptySlot the same for
+  // emptyCells_. Kept up to date cell by cell instead of shifting the masks for every word.
+  static constexpr std::size_t kEmptySlot = 26;
+  std::vector<std::array<std::array<Cells, 27>, kSide>> shifted_;
   std::array<Cells, 26> letterCells_{};
   std::vector<std::vector<Cells>> starts_;
 
