@@ -43,4 +43,10 @@ void CellOrigin(const BoardLayout& layout, CellId id, std::int16_t& x, std::int1
   y = Int16(layout.firstCell.top + kCellHeight * (id % kGridRows));
 }
 
+Rect16 CellRectangle(const BoardLayout& layout, int column, int row) {
+  const std::int16_t left = Int16(layout.firstCell.left + kCellWidth * column);
+  const std::int16_t top = Int16(layout.firstCell.top + kCellHeight * row);
+  return Rect16{left, top, Int16(left + kCellWidth), Int16(top + kCellHeight)};
+}
+
 }  // namespace lexigrid

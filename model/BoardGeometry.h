@@ -53,4 +53,8 @@ CellId CellAt(const BoardLayout& layout, std::int16_t x, std::int16_t y);
 // of id; neither depends on what x and y held before.
 void CellOrigin(const BoardLayout& layout, CellId id, std::int16_t& x, std::int16_t& y);
 
+// The 28 x 22 pixels of the cell at column and row (each 0..14), from its origin on; right
+// and bottom one past the last pixel.
+Rect16 CellRectangle(const BoardLayout& layout, int column, int row);
+
 }  // namespace lexigrid

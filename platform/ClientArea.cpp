@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/internal/Accessibility.h"
+#include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/DeviceScale.h"
 #include "platform/internal/WindowImpl.h"
 
@@ -18,9 +20,15 @@ ClientArea::ClientArea(Window::Impl& owner, QWidget* ownerWidget, Qt::WindowFlag
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   installEventFilter(this);
+  InstallAccessibility();
 }
 
 void ClientArea::watchKeys(QWidget* control) { control->installEventFilter(this); }
+
+void ClientArea::noteFocusReason(Qt::FocusReason reason) {
+  if (owner_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+    owner_->app.impl().focusCues = true;
+}
 
 QEvent::Type ClientArea::paintRequestType() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -49,6 +57,7 @@ bool ClientArea::event(QEvent* event) {
 
 bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && dialogKey(static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::FocusIn) noteFocusReason(static_cast<QFocusEvent*>(event)->reason());
   return QWidget::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@ enum class ControlKind {
   Frame,       // static frame: kFrameBlack or kFrameWhite
   Icon,        // static icon: text names the icon resource
   PushButton,  // text is the caption
+  CellGrid,    // made by Window::createCellGrid, never by a template
 };
 
 // Style bits, shared by windows and controls.

@@ -2,6 +2,13 @@
 #include "platform/internal/ListControl.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/ClientArea.h"
+#include "platform/internal/WindowImpl.h"
 
 namespace platform {
 
@@ -12,6 +19,11 @@ bool LeftButton(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) return true;
   event->accept();
   return false;
+}
+
+bool FocusCuesShown(const QWidget& widget) {
+  const auto* area = dynamic_cast<const ClientArea*>(widget.window());
+  return area && area->owner() && area->owner()->app.impl().focusCues;
 }
 
 }  // namespace
@@ -37,6 +49,30 @@ void ListControl::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   QListWidget::mouseMoveEvent(event);
+}
+
+void ListControl::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (!hasFocus() || !FocusCuesShown(*this)) return;
+  QRect row = currentItem() ? visualItemRect(currentItem()) : QRect();
+  if (!row.isValid()) row = QRect(0, 0, viewport()->width(), fontMetrics().height());
+  row.setWidth(std::min(row.width(), viewport()->width()));
+  // One-pixel dots, every other pixel, just inside the row.
+  QPainter painter(viewport());
+  QPen pen(Qt::black, 0, Qt::CustomDashLine);
+  pen.setDashPattern({1, 1});
+  painter.setPen(pen);
+  painter.drawRect(row.adjusted(0, 0, -1, -1));
+}
+
+void ListControl::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  viewport()->update();
+}
+
+void ListControl::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  viewport()->update();
 }
 
 }  // namespace platform

@@ -131,6 +131,8 @@ QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client, con
     case ControlKind::PushButton:
       widget = MakePushButton(c, client);
       break;
+    case ControlKind::CellGrid:
+      break;
   }
   if (!widget) return nullptr;
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "platform/Application.h"
 #include "platform/internal/ApplicationImpl.h"
+#include "platform/internal/CellGridWidget.h"
 #include "platform/internal/ClientArea.h"
 #include "platform/DeviceContext.h"
 #include "platform/internal/DeviceScale.h"
@@ -206,7 +208,8 @@ void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
   request.controlType = kControlTypeButton;
   request.controlId = id;
   request.action = action;
-  request.state = (button.isDown() ? kStateSelected : 0) | (button.hasFocus() ? kStateFocus : 0);
+  request.state = (button.isDown() ? kStateSelected : 0) | (button.hasFocus() ? kStateFocus : 0) |
+                  (app.impl().focusCues ? kStateFocusCues : 0);
   request.dc = &dc;
   request.item = Rect{0, 0, button.width(), button.height()};
   Message message;
@@ -494,6 +497,50 @@ void Window::createOwnerDrawButton(int id, std::string_view title, int x, int y,
   }
   button->show();
   if (impl_->client->isVisible()) static_cast<OwnerDrawButton*>(button)->refresh();
+}
+
+void Window::createCellGrid(int id, const Rect& rect, int rows, int columns) {
+  Impl& d = *impl_;
+  if (!d.client) return;
+  auto* grid = new CellGridWidget(*d.client, id, rows, columns);
+  grid->setGeometry(rect.left, rect.top, rect.width(), rect.height());
+  for (auto it = d.items.rbegin(); it != d.items.rend(); ++it) {
+    if (it->widget && (it->widget->focusPolicy() & Qt::TabFocus)) {
+      QWidget::setTabOrder(it->widget, grid);
+      break;
+    }
+  }
+  d.items.push_back(Impl::Item{id, grid, ControlKind::CellGrid, false, false, std::string()});
+  grid->show();
+}
+
+CellGrid Window::cellGrid(int id) {
+  const Impl::Item* item = impl_->findItem(id);
+  if (!item || item->kind != ControlKind::CellGrid) return CellGrid(nullptr);
+  return CellGrid(static_cast<CellGridWidget*>(item->widget.data()));
+}
+
+void Window::setItemName(int id, std::string_view name) {
+  if (Impl::Item* item = impl_->findItem(id)) item->widget->setAccessibleName(DecodeText(name));
+}
+
+void Window::setAccelerator(char letter, int commandId) {
+  Impl& d = *impl_;
+  if (!d.client || letter < 'a' || letter > 'z') return;
+  const int key = Qt::Key_A + (letter - 'a');
+  auto* shortcut =
+      new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(key))), d.client);
+  shortcut->setContext(Qt::WindowShortcut);
+  ClientArea* area = d.client;
+  QObject::connect(shortcut, &QShortcut::activated, area, [area, commandId] {
+    if (Window::Impl* owner = area->owner()) {
+      Message message;
+      message.msg = Msg::Command;
+      message.id = commandId;
+      message.code = kButtonClicked;
+      owner->deliver(message);
+    }
+  });
 }
 
 Colour Window::facePixel(int id, int x, int y) const {

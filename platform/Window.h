@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CellGrid.h"
 #include "platform/Geometry.h"
 #include "platform/ListBox.h"
 #include "platform/Messages.h"
@@ -104,6 +105,15 @@ class Window {
   // before setupWindow(). It follows the template's controls in tab order.
   void createOwnerDrawButton(int id, std::string_view title, int x, int y, int width, int height,
                              bool isDefault);
+  // A cell grid control (CellGrid.h) of rows x columns cells over rect in client pixels. The
+  // window must be created; the grid follows everything already in it in tab order.
+  void createCellGrid(int id, const Rect& rect, int rows, int columns);
+  CellGrid cellGrid(int id);  // a handle onto nothing when id names no cell grid
+  // The name a screen reader gives the control; what the control shows stays as it is.
+  void setItemName(int id, std::string_view name);
+  // Ctrl and letter (a to z), pressed while this window is active, send command commandId
+  // with kButtonClicked, as a click on a button would. The window must be created.
+  void setAccelerator(char letter, int commandId);
   // A pixel of an owner-drawn button's face as its last draw request left it; 0 outside the
   // face or when id names no owner-drawn button.
   Colour facePixel(int id, int x, int y) const;

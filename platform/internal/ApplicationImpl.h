@@ -32,6 +32,7 @@ struct Application::Impl {
   std::function<void(unsigned)> beepHook;
   std::function<void(int, std::string_view)> fatalHook;
 
+  bool focusCues = false;  // the player has moved the focus with the keyboard
   Window* mainWindow = nullptr;     // while run() runs
   QEventLoop* mainLoop = nullptr;   // the loop run() is in
   std::vector<Window*> windows;     // every created window, oldest first

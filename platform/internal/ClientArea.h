@@ -19,6 +19,8 @@ class ClientArea : public QWidget {
   void detach() { owner_ = nullptr; }
   // Keys a dialog handles before its controls (Escape, Enter) are filtered from every child.
   void watchKeys(QWidget* control);
+  // Focus moved by Tab or Backtab anywhere turns on the focus cues of every window.
+  void noteFocusReason(Qt::FocusReason reason);
 
   static QEvent::Type paintRequestType();
   static QEvent::Type presentRequestType();

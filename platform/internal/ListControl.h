@@ -7,6 +7,9 @@ namespace platform {
 
 // A list box selects a row with the left button and the keyboard only: presses, releases,
 // double clicks and drags of the right or middle button reach no row and change nothing.
+// While it has the focus, and once the player has moved the focus with the keyboard, a
+// dotted frame marks the current row (the first row when there is none); a mouse player
+// never sees it.
 class ListControl : public QListWidget {
  public:
   explicit ListControl(QWidget* parent) : QListWidget(parent) {}
@@ -16,6 +19,9 @@ class ListControl : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace platform

@@ -1,0 +1,234 @@
+// Accessibility.cpp: what a screen reader sees of our windows and cell grids.
+#include "platform/internal/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+#include "platform/internal/CellGridWidget.h"
+#include "platform/internal/ClientArea.h"
+#include "platform/internal/StaticFrame.h"
+
+namespace platform {
+
+namespace {
+
+// A top-level window. Its children are the controls a player can see; the hidden word
+// stores and the frames, which carry nothing to read, are left out.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window)
+      : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                      : QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(shownChildren().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = shownChildren();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* childInterface) const override {
+    if (!childInterface) return -1;
+    const std::vector<QWidget*> children = shownChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i] == childInterface->object()) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+ private:
+  std::vector<QWidget*> shownChildren() const {
+    std::vector<QWidget*> shown;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow() || !child->isVisibleTo(widget())) continue;
+      if (dynamic_cast<StaticFrame*>(child)) continue;
+      shown.push_back(child);
+    }
+    return shown;
+  }
+};
+
+class GridAccessible;
+
+// One cell of a grid: its letter as the name, what the game says of it as the description.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(CellGridWidget* grid, int row, int column)
+      : grid_(grid), row_(row), column_(column) {}
+
+  bool isValid() const override { return grid_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return grid_ ? grid_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (!grid_) return QString();
+    if (t == QAccessible::Name) return grid_->cell(row_, column_).name;
+    if (t == QAccessible::Description) return grid_->cell(row_, column_).description;
+    return QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!grid_) return QRect();
+    const QRect local = grid_->cellRect(row_, column_);
+    return QRect(grid_->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!grid_) {
+      s.invalid = true;
+      return s;
+    }
+    s.focusable = true;
+    s.selectable = true;
+    s.focused = grid_->hasFocus() && row_ == grid_->currentRow() && column_ == grid_->currentColumn();
+    s.selected = isSelected();
+    s.invisible = !grid_->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+  }
+
+  bool isSelected() const override {
+    return grid_ && row_ == grid_->selectedRow() && column_ == grid_->selectedColumn();
+  }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  QPointer<CellGridWidget> grid_;
+  int row_;
+  int column_;
+};
+
+// A grid as a table named by the grid's name, its cells its children row by row.
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(CellGridWidget* grid)
+      : QAccessibleWidget(grid, QAccessible::Table),
+        cells_(static_cast<std::size_t>(grid->rows() * grid->columns()), 0) {}
+
+  ~GridAccessible() override {
+    for (QAccessible::Id id : cells_) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  CellGridWidget* grid() const { return static_cast<CellGridWidget*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return grid()->name();
+    return QAccessibleWidget::text(t);
+  }
+
+  int childCount() const override { return static_cast<int>(cells_.size()); }
+  QAccessibleInterface* child(int index) const override {
+    const int columns = grid()->columns();
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cellAt(index / columns, index % columns);
+  }
+  int indexOfChild(const QAccessibleInterface* childInterface) const override {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      if (cells_[i] != 0 && QAccessible::accessibleInterface(cells_[i]) == childInterface)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = grid()->mapFromGlobal(QPoint(x, y));
+    for (int row = 0; row < grid()->rows(); ++row) {
+      for (int column = 0; column < grid()->columns(); ++column) {
+        if (grid()->cellRect(row, column).contains(at)) return cellAt(row, column);
+      }
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!grid()->hasFocus()) return nullptr;
+    return cellAt(grid()->currentRow(), grid()->currentColumn());
+  }
+
+  // The table.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (!grid()->contains(row, column)) return nullptr;
+    QAccessible::Id& id = cells_[static_cast<std::size_t>(row * grid()->columns() + column)];
+    if (id == 0) id = QAccessible::registerAccessibleInterface(new CellAccessible(grid(), row, column));
+    return QAccessible::accessibleInterface(id);
+  }
+  int selectedCellCount() const override { return grid()->selectedRow() < 0 ? 0 : 1; }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (grid()->selectedRow() < 0) return {};
+    return {cellAt(grid()->selectedRow(), grid()->selectedColumn())};
+  }
+  QString columnDescription(int) const override { return QString(); }
+  QString rowDescription(int) const override { return QString(); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return grid()->columns(); }
+  int rowCount() const override { return grid()->rows(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  // Selection belongs to the game: a screen reader cannot make one.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable std::vector<QAccessible::Id> cells_;  // 0 until the cell is first asked for
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* grid = dynamic_cast<CellGridWidget*>(object)) return new GridAccessible(grid);
+  if (auto* area = dynamic_cast<ClientArea*>(object)) return new WindowAccessible(area);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+QAccessibleInterface* GridCellInterface(CellGridWidget& grid, int row, int column) {
+  auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+  return table ? table->cellAt(row, column) : nullptr;
+}
+
+}  // namespace platform
