@@ -29,6 +29,8 @@ inline constexpr int kExit = 306;
 inline constexpr int kClock = 400;
 inline constexpr int kPuzzleTitle = 600;
 inline constexpr int kBoardFrame = 700;
+// The main window's cell grid over the board, which takes the keyboard; made by the window.
+inline constexpr int kBoardGrid = 701;
 
 // SELECT_PUZZLE and SELECT_RESTORE_PUZZLE: the titles, and the file names row for row.
 inline constexpr int kTitleList = 202;

@@ -19,6 +19,7 @@ constexpr platform::Colour kBlack = Rgb(0, 0, 0);
 constexpr platform::Colour kWhite = Rgb(255, 255, 255);
 constexpr platform::Colour kShadow = Rgb(128, 128, 128);
 constexpr int kPressOffset = 2;
+constexpr int kFocusInset = 4;  // the focus rectangle lies just inside the bevel
 
 // The picture copied onto a face of the button's size, so that whatever the picture does
 // not cover (or all of it, with no picture) shows the face colour.
@@ -30,6 +31,26 @@ platform::Bitmap MakeFace(platform::Bitmap picture, int width, int height) {
     faceDc.blockCopy(0, 0, picture.width(), picture.height(), pictureDc, 0, 0);
   }
   return face;
+}
+
+// Every other pixel of the rectangle's border inverted, as a focus rectangle is drawn: it
+// shows on any picture. left..right-1 by top..bottom-1.
+void DrawFocusRectangle(DeviceContext& dc, int left, int top, int right, int bottom) {
+  const platform::RasterOp before = dc.setRasterOp(platform::RasterOp::Invert);
+  const auto dot = [&dc](int x, int y) {
+    if ((x + y) % 2 != 0) return;
+    dc.moveTo(x, y);
+    dc.lineTo(x + 1, y);
+  };
+  for (int x = left; x < right; ++x) {
+    dot(x, top);
+    dot(x, bottom - 1);
+  }
+  for (int y = top + 1; y < bottom - 1; ++y) {
+    dot(left, y);
+    dot(right - 1, y);
+  }
+  dc.setRasterOp(before);
 }
 
 }  // namespace
@@ -56,11 +77,14 @@ void BitmapButton::Create() {
 }
 
 void BitmapButton::DrawItem(const platform::DrawItemRequest& request) {
-  if (request.action == platform::kDrawFocus || request.dc == nullptr) return;
-  pressed = ((request.action & platform::kDrawSelect) != 0 &&
-             (request.state & platform::kStateSelected) != 0)
-                ? 1
-                : 0;
+  // Until the player moves the focus with the keyboard, a focus change alone draws nothing
+  // and no face shows a focus rectangle.
+  const bool focusCues = (request.state & platform::kStateFocusCues) != 0;
+  if (request.dc == nullptr) return;
+  if (request.action == platform::kDrawFocus && !focusCues) return;
+  const bool asksHeld =
+      (request.action & platform::kDrawSelect) != 0 || request.action == platform::kDrawFocus;
+  pressed = (asksHeld && (request.state & platform::kStateSelected) != 0) ? 1 : 0;
   DeviceContext& dc = *request.dc;
   const int left = request.item.left;
   const int top = request.item.top;
@@ -90,6 +114,10 @@ void BitmapButton::DrawItem(const platform::DrawItemRequest& request) {
   const std::array<Point, 3> bottomRightBevel{{{1, h - 1}, {w - 1, h - 1}, {w - 1, 1}}};
   dc.polyline(bottomRightBevel);
   dc.selectPen(beforeBevel);
+
+  if (focusCues && (request.state & platform::kStateFocus) != 0) {
+    DrawFocusRectangle(dc, kFocusInset, kFocusInset, w - kFocusInset, h - kFocusInset);
+  }
 }
 
 }  // namespace lexigrid

@@ -31,7 +31,8 @@ class BitmapButton {
   void Create();
 
   // Draws the face for one owner-draw request of this button: nothing for a focus change
-  // alone; the pressed look (picture moved 2 pixels right and down, grey bevel) while the
+  // alone unless the request carries kStateFocusCues, when a focused face gets a dotted
+  // focus rectangle inside its bevel; the pressed look (picture moved 2 pixels right and down, grey bevel) while the
   // button is held down, the raised look otherwise.
   void DrawItem(const platform::DrawItemRequest& request);
 

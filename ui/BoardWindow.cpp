@@ -49,11 +49,28 @@ std::int16_t Y16(const Message& m) { return static_cast<std::int16_t>(m.y); }
 BoardWindow::BoardWindow(platform::Application& app, GameState& state)
     : platform::Window(app, "LG_BUTTON_BAR", nullptr), state_(state) {
   setIcon("LOGO");
-  onMessage(Msg::Paint, [this](const Message&) { PaintResponse(); });
-  onMessage(Msg::LButtonDown, [this](const Message& m) { Press(X16(m), Y16(m)); });
-  onMessage(Msg::MouseMove, [this](const Message& m) { Move(X16(m), Y16(m)); });
-  onMessage(Msg::LButtonUp, [this](const Message& m) { Release(X16(m), Y16(m)); });
-  onMessage(Msg::RButtonDown, [this](const Message&) { RightButtonDown(); });
+  onMessage(Msg::Paint, [this](const Message&) { WithoutKeyMarks([this] { PaintResponse(); }); });
+  // A mouse press drops a keyboard selection; the pointer does not move or end one.
+  onMessage(Msg::LButtonDown, [this](const Message& m) {
+    DropKeySelection();
+    Press(X16(m), Y16(m));
+  });
+  onMessage(Msg::MouseMove, [this](const Message& m) {
+    if (!KeyAnchored()) Move(X16(m), Y16(m));
+  });
+  onMessage(Msg::LButtonUp, [this](const Message& m) {
+    if (!KeyAnchored()) WithoutKeyMarks([this, &m] { Release(X16(m), Y16(m)); });
+  });
+  onMessage(Msg::RButtonDown, [this](const Message&) { WithoutKeyMarks([this] { RightButtonDown(); }); });
+  onMessage(Msg::KeyDown, [this](const Message& m) {
+    if (m.id == ids::kBoardGrid) BoardKeyDown(m.code, m.keyState);
+  });
+  onMessage(Msg::SetFocus, [this](const Message& m) {
+    if (m.id == ids::kBoardGrid) BoardFocusChanged();
+  });
+  onMessage(Msg::KillFocus, [this](const Message& m) {
+    if (m.id == ids::kBoardGrid) BoardFocusChanged();
+  });
   onMessage(Msg::Timer, [this](const Message&) { ClockTickResponse(); });
   onMessage(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
@@ -62,8 +79,10 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   // A bar button may open a dialog or redraw the board: a drag in progress ends first.
   const auto endingDrag = [this](void (BoardWindow::*response)()) {
     return [this, response](int) {
-      EndDrag();
-      (this->*response)();
+      WithoutKeyMarks([this, response] {
+        EndDrag();
+        (this->*response)();
+      });
     };
   };
   onCommand(ids::kOpen, endingDrag(&BoardWindow::Open));
@@ -114,6 +133,7 @@ void BoardWindow::setupWindow() {
   state_.startStore = std::make_unique<ListBoxStore>(*this, ids::kStartStore);
   state_.endStore = std::make_unique<ListBoxStore>(*this, ids::kEndStore);
   state_.directionStore = std::make_unique<ListBoxStore>(*this, ids::kDirectionStore);
+  SetUpKeyboard();  // before the buttons: the board comes after the word list in tab order
   for (const std::unique_ptr<BitmapButton>& button : barButtons) button->Create();
   CentreOnScreen(*this);
   setCaption(state_.appTitle);

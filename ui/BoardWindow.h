@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "model/GameState.h"
 #include "platform/DeviceContext.h"
 #include "platform/Window.h"
+#include "ui/BoardCursor.h"
 
 namespace lexigrid {
 
@@ -80,6 +82,26 @@ class BoardWindow : public platform::Window {
   GameState& state_;
   std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
   std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
+  // Keyboard play (KeyboardSelection.cpp). The cursor, the anchor and the outline are the
+  // window's own; the game sees only the press and the release a selection stands for.
+  void SetUpKeyboard();                      // the grid control, names and accelerators
+  void BoardKeyDown(int key, int keyState);
+  void BoardFocusChanged();
+  void ResetBoardCursor();  // a puzzle starts: the top-left cell
+  bool KeyAnchored();       // a keyboard selection is anchored and its drag still runs
+  void AnchorKeySelection();
+  void EndKeySelection();
+  void DropKeySelection();
+  // Runs draw with the cursor outline off the board, then shows it again if it belongs there
+  // and tells the screen reader what changed.
+  void WithoutKeyMarks(const std::function<void()>& draw);
+  void SyncKeyMarks();      // the outline shows while the board has the focus and a puzzle is active
+  void DrawCursorOutline();  // inverts the outline: drawing it twice removes it
+  void TellScreenReader();
+  BoardCursor cursor;
+  std::optional<BoardCursor> keyAnchor;  // the anchor cell of a keyboard selection
+  bool cursorShown = false;              // the outline is on the board now
+  int keyMarksHeld = 0;                  // WithoutKeyMarks calls running
 };
 
 }  // namespace lexigrid

@@ -48,6 +48,7 @@ void BoardWindow::StartPuzzle() {
   }
   StartLoadedPuzzle(state_);
   StartClock();
+  ResetBoardCursor();
 }
 
 }  // namespace lexigrid

@@ -1,0 +1,25 @@
+// BoardReading.h: what a screen reader reads of the board: its name, letters and found words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+
+namespace lexigrid {
+
+struct CellReading {
+  std::string name;         // the letter; empty while no puzzle is on the board
+  std::string description;  // "in LYNX, found" for each found word through the cell, joined by "; "
+  friend bool operator==(const CellReading&, const CellReading&) = default;
+};
+
+// The puzzle's title while a puzzle is on the board (active or just completed), else "Board".
+std::string BoardName(const GameState& state);
+
+// kGridRows x kGridColumns readings, row by row. A found word covers the cells on the straight
+// line from its first cell to its last; one whose cells lie on no line (only a damaged
+// progress file gives one) covers those two cells alone, and cells outside the board none.
+std::vector<CellReading> ReadBoard(const GameState& state);
+
+}  // namespace lexigrid
