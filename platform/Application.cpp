@@ -220,4 +220,7 @@ void Application::setFatalHook(std::function<void(int, std::string_view)> hook) 
   impl_->fatalHook = std::move(hook);
 }
 
+bool Application::focusCues() const { return impl_->focusCues; }
+void Application::turnOnFocusCues() { impl_->focusCues = true; }
+
 }  // namespace platform

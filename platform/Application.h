@@ -84,6 +84,11 @@ class Application {
   void setBeepHook(std::function<void(unsigned type)> hook);
   void setFatalHook(std::function<void(int exitCode, std::string_view text)> hook);
 
+  // Focus rectangles show once the player has moved the focus with the keyboard (Tab or
+  // Backtab), in every window from then on; until then a mouse player never sees one.
+  bool focusCues() const;
+  void turnOnFocusCues();
+
   struct Impl;
 
  private:

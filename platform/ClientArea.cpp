@@ -27,7 +27,7 @@ void ClientArea::watchKeys(QWidget* control) { control->installEventFilter(this)
 
 void ClientArea::noteFocusReason(Qt::FocusReason reason) {
   if (owner_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-    owner_->app.impl().focusCues = true;
+    owner_->app.turnOnFocusCues();
 }
 
 QEvent::Type ClientArea::paintRequestType() {

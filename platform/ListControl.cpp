@@ -23,7 +23,7 @@ bool LeftButton(QMouseEvent* event) {
 
 bool FocusCuesShown(const QWidget& widget) {
   const auto* area = dynamic_cast<const ClientArea*>(widget.window());
-  return area && area->owner() && area->owner()->app.impl().focusCues;
+  return area && area->owner() && area->owner()->app.focusCues();
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
   request.controlId = id;
   request.action = action;
   request.state = (button.isDown() ? kStateSelected : 0) | (button.hasFocus() ? kStateFocus : 0) |
-                  (app.impl().focusCues ? kStateFocusCues : 0);
+                  (app.focusCues() ? kStateFocusCues : 0);
   request.dc = &dc;
   request.item = Rect{0, 0, button.width(), button.height()};
   Message message;

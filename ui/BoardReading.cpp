@@ -11,7 +11,6 @@ namespace lexigrid {
 
 namespace {
 
-constexpr int kCellCount = kGridColumns * kGridRows;
 
 // The letters stay in the store from a puzzle's start until the board is cleared.
 bool PuzzleOnBoard(const GameState& state) { return state.letterStore->count() > 0; }
