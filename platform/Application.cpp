@@ -221,6 +221,6 @@ void Application::setFatalHook(std::function<void(int, std::string_view)> hook) 
 }
 
 bool Application::focusCues() const { return impl_->focusCues; }
-void Application::turnOnFocusCues() { impl_->focusCues = true; }
+void Application::setFocusCues(bool shown) { impl_->focusCues = shown; }
 
 }  // namespace platform

@@ -87,7 +87,7 @@ class Application {
   // Focus rectangles show once the player has moved the focus with the keyboard (Tab or
   // Backtab), in every window from then on; until then a mouse player never sees one.
   bool focusCues() const;
-  void turnOnFocusCues();
+  void setFocusCues(bool shown);
 
   struct Impl;
 

@@ -27,7 +27,7 @@ void ClientArea::watchKeys(QWidget* control) { control->installEventFilter(this)
 
 void ClientArea::noteFocusReason(Qt::FocusReason reason) {
   if (owner_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-    owner_->app.turnOnFocusCues();
+    owner_->app.setFocusCues(true);
 }
 
 QEvent::Type ClientArea::paintRequestType() {

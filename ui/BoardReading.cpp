@@ -60,6 +60,7 @@ std::vector<CellReading> ReadBoard(const GameState& state) {
     const FoundWord& word = state.found[static_cast<std::size_t>(i)];
     if (!OnBoard(word.startCell) || !OnBoard(word.endCell)) continue;
     const std::string_view text = WordText(state, word);
+    if (text.empty()) continue;  // a damaged record naming no word of the puzzle
     const int dc = ColumnOf(word.endCell) - ColumnOf(word.startCell);
     const int dr = RowOf(word.endCell) - RowOf(word.startCell);
     const bool straight = dc == 0 || dr == 0 || std::abs(dc) == std::abs(dr);

@@ -1,0 +1,319 @@
+// KeyboardPlayTest.cpp: playing from the keyboard alone: tab order, cursor, selection, shortcuts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/BoardGeometry.h"
+#include "platform/DeviceContext.h"
+#include "platform/Messages.h"
+#include "platform/PixelLines.h"
+#include "tests/ui/play/PlayFixture.h"
+#include "ui/BoardCursor.h"
+
+namespace lexigrid::playtest {
+namespace {
+
+// Keys sent to whatever has the focus in the dialog, as a player at the keyboard answers it.
+DialogAnswer Keys(std::vector<int> keys) {
+  return [keys](platform::Window& dialog) {
+    for (int key : keys) {
+      QWidget* focus = dialog.widget()->focusWidget();
+      ASSERT_NE(nullptr, focus) << dialog.caption();
+      QTest::keyClick(focus, static_cast<Qt::Key>(key));
+    }
+  };
+}
+
+class KeyboardPlayTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    WriteTwoPuzzleBook();
+    TestApp().setFocusCues(false);  // as a fresh run starts
+    ActivateWindow();
+  }
+
+  void ActivateWindow() {
+    window->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+  }
+
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+  QWidget* Item(int id) const { return window->itemWidget(id); }
+
+  // One key on whatever has the focus.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = Focus();
+    ASSERT_NE(nullptr, focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+  }
+  void Keys(std::initializer_list<int> keys) {
+    for (int key : keys) Key(key);
+  }
+
+  // Opens "Pets" with Ctrl+O, answering the selection dialog from the keyboard, then tabs
+  // from the word list to the board.
+  void OpenPetsByKeyboard() {
+    Answer(playtest::Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}));
+    Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(state->puzzleActive);
+    ASSERT_EQ("Pets", state->currentTitle);
+    ActivateWindow();
+    Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Item(ids::kBoardGrid), Focus());
+  }
+
+  // The picture of the whole client area.
+  std::vector<platform::Colour> Picture() {
+    return Pixels(platform::Rect{0, 0, window->clientWidth(), window->clientHeight()});
+  }
+
+  // before with the border pixels of the cell and the pixels of the line a to b inverted once
+  // each (a pixel that both cover is inverted twice).
+  std::vector<platform::Colour> WithMarks(std::vector<platform::Colour> before, int column, int row,
+                                          std::optional<std::pair<platform::Point, platform::Point>> line) {
+    const int width = window->clientWidth();
+    const auto invert = [&](int x, int y) {
+      auto& pixel = before[static_cast<std::size_t>(y * width + x)];
+      pixel = platform::InvertedColour(pixel);
+    };
+    const Rect16 cell = CellRectangle(state->layout, column, row);
+    for (int x = cell.left; x < cell.right; ++x) {
+      invert(x, cell.top);
+      invert(x, cell.bottom - 1);
+    }
+    for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+      invert(cell.left, y);
+      invert(cell.right - 1, y);
+    }
+    if (line) platform::WalkLine(line->first, line->second, invert);
+    return before;
+  }
+};
+
+TEST(BoardCursorTest, KeysMoveOneCellAndStopAtTheEdges) {
+  struct Case {
+    const char* what;
+    BoardCursor from;
+    CursorKey key;
+    bool control;
+    BoardCursor to;
+  };
+  const Case cases[] = {
+      // One cell along each arrow.
+      {"left", {5, 7}, CursorKey::Left, false, {4, 7}},
+      {"right", {5, 7}, CursorKey::Right, false, {6, 7}},
+      {"up", {5, 7}, CursorKey::Up, false, {5, 6}},
+      {"down", {5, 7}, CursorKey::Down, false, {5, 8}},
+      // The edges hold.
+      {"left edge", {0, 3}, CursorKey::Left, false, {0, 3}},
+      {"right edge", {14, 3}, CursorKey::Right, false, {14, 3}},
+      {"top edge", {3, 0}, CursorKey::Up, false, {3, 0}},
+      {"bottom edge", {3, 14}, CursorKey::Down, false, {3, 14}},
+      // Home and End within the row; with control, the board's corners.
+      {"home", {9, 4}, CursorKey::Home, false, {0, 4}},
+      {"end", {2, 4}, CursorKey::End, false, {14, 4}},
+      {"ctrl home", {9, 4}, CursorKey::Home, true, {0, 0}},
+      {"ctrl end", {2, 4}, CursorKey::End, true, {14, 14}},
+  };
+  for (const Case& c : cases) {
+    const BoardCursor to = MoveCursor(c.from, c.key, c.control);
+    EXPECT_EQ(c.to.column, to.column) << c.what;
+    EXPECT_EQ(c.to.row, to.row) << c.what;
+  }
+}
+
+TEST_F(KeyboardPlayTest, TabRunsFromTheWordListOverTheBoardToTheSixButtons) {
+  Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  EXPECT_FALSE(TestApp().focusCues()) << "no focus rectangles before the first Tab";
+  const int order[] = {ids::kBoardGrid, ids::kOpen, ids::kSave,  ids::kRestore,
+                       ids::kColor,     ids::kFun,  ids::kExit, ids::kWordList};
+  for (int id : order) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Item(id), Focus()) << "after Tab, control " << id;
+  }
+  EXPECT_TRUE(TestApp().focusCues());
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(Item(ids::kExit), Focus());
+}
+
+TEST_F(KeyboardPlayTest, AWholePuzzlePlayedFromTheKeyboardEndsWithTheCompletionDialogs) {
+  OpenPetsByKeyboard();
+  // CATS from its first letter: the cursor starts at the top-left cell.
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+  EXPECT_EQ(1, state->foundCount);
+  EXPECT_EQ(2, state->wordsLeft);
+  EXPECT_TRUE(state->unsavedProgress);
+  // As a press on the anchor and a release on the cursor cell leave them.
+  EXPECT_EQ(CellCentre(0, 0).x, state->pressPoint.x);
+  EXPECT_EQ(CellCentre(3, 0).x, state->releasePoint.x);
+  EXPECT_FALSE(state->dragging);
+
+  // DOGS from its last letter back to its first.
+  Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+        Qt::Key_Down, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space});
+  EXPECT_EQ(2, state->foundCount);
+  EXPECT_EQ((std::vector<std::string>{"ANT"}), Entries(*state->wordList));
+
+  // ANT, the last word: the dialogs are answered from the keyboard too.
+  Answer(playtest::Keys({Qt::Key_Return}));  // CONGRATULATIONS!
+  Answer(playtest::Keys({Qt::Key_Return}));  // More FUN puzzles!
+  ClearLog();
+  Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space,
+        Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+  EXPECT_EQ(std::vector<std::string>(
+                {"dialog CONGRATULATIONS!: Pets", "beep 0", "dialog More FUN puzzles!"}),
+            Log());
+  EXPECT_FALSE(state->puzzleActive);
+  EXPECT_EQ(0, state->wordsLeft);
+  EXPECT_EQ(3, state->foundCount);
+}
+
+TEST_F(KeyboardPlayTest, CtrlSSavesTheProgressAndCtrlRRestoresIt) {
+  OpenPetsByKeyboard();
+  Keys({Qt::Key_Space, Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+        Qt::Key_Space});
+  ASSERT_EQ(1, state->foundCount);
+  Answer(playtest::Keys({Qt::Key_Return}));  // the note that the puzzle was saved
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(FileExists("SECOND.SPZ"));
+  EXPECT_TRUE(FileExists("LEXIGRID.SBK"));
+  EXPECT_FALSE(state->unsavedProgress);
+
+  // Restore from the saved book, picked from the keyboard; the find comes back.
+  ActivateWindow();
+  Answer(playtest::Keys({Qt::Key_Down, Qt::Key_Return}));
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_TRUE(state->puzzleActive);
+  EXPECT_EQ(1, state->foundCount);
+  EXPECT_EQ(2, state->wordsLeft);
+}
+
+TEST_F(KeyboardPlayTest, CtrlQAsksBeforeUnsavedProgressIsLost) {
+  OpenPetsByKeyboard();
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+  ASSERT_TRUE(state->unsavedProgress);
+  Answer(playtest::Keys({Qt::Key_Escape}));
+  ClearLog();
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(std::vector<std::string>({"beep 32", "dialog WARNING: Current puzzle will be lost!"}), Log());
+  EXPECT_TRUE(window->isCreated()) << "Cancel keeps the game";
+  ActivateWindow();
+  Answer(EndWith(platform::kIdOk));
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window->isCreated());
+}
+
+TEST_F(KeyboardPlayTest, TheCursorAndTheLineLeaveNoPixelBehind) {
+  OpenPetsByKeyboard();
+  Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  const std::vector<platform::Colour> board = Picture();
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(WithMarks(board, 0, 0, std::nullopt) == Picture()) << "the cursor at the top-left cell";
+
+  Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+  EXPECT_TRUE(WithMarks(board, 1, 2, std::nullopt) == Picture()) << "the cursor moved";
+  // Anchored: the line runs from the anchor's centre to the cursor's, over the cursor's outline.
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right});
+  EXPECT_TRUE(WithMarks(board, 4, 3, std::make_pair(CellCentre(1, 2), CellCentre(4, 3))) == Picture())
+      << "the line from the anchor to the cursor";
+  Keys({Qt::Key_Left});
+  EXPECT_TRUE(WithMarks(board, 3, 3, std::make_pair(CellCentre(1, 2), CellCentre(3, 3))) == Picture());
+  // Escape drops the selection and its line, and nothing is matched.
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(window->isCreated());
+  EXPECT_FALSE(state->dragging);
+  EXPECT_EQ(0, state->foundCount);
+  EXPECT_TRUE(WithMarks(board, 3, 3, std::nullopt) == Picture()) << "Escape left a line";
+  // Anchored again, the focus leaves the board: the selection goes, and every mark with it.
+  Keys({Qt::Key_Space, Qt::Key_Up});
+  Key(Qt::Key_Tab);
+  EXPECT_FALSE(state->dragging);
+  EXPECT_TRUE(board == Picture()) << "leaving the board left a trace";
+}
+
+TEST_F(KeyboardPlayTest, PaintsRingsAndTheRightButtonKeepTheCursorExact) {
+  OpenPetsByKeyboard();
+  Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  // The board with CATS ringed, found by the mouse, without the cursor.
+  DragCells(0, 0, 3, 0);
+  const std::vector<platform::Colour> ringed = Picture();
+  Key(Qt::Key_Tab);
+  Keys({Qt::Key_Right});  // onto the ring
+  const std::vector<platform::Colour> expected = WithMarks(ringed, 1, 0, std::nullopt);
+  EXPECT_TRUE(expected == Picture());
+  // A repaint of the whole window, a colour change and back (eight changes), and a found
+  // word elsewhere: the cursor stays exactly one inversion over the board.
+  window->invalidate();
+  window->updateWindow();
+  EXPECT_TRUE(expected == Picture()) << "after a repaint";
+  for (int i = 0; i < 8; ++i) {
+    window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = 1, .y = 1});
+  }
+  EXPECT_TRUE(expected == Picture()) << "after eight colour changes";
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(ringed == Picture()) << "the cursor left a trace";
+}
+
+TEST_F(KeyboardPlayTest, AMousePressDropsAKeyboardSelectionAndThePointerDoesNotMoveIt) {
+  OpenPetsByKeyboard();
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right});
+  ASSERT_TRUE(state->dragging);
+  // The pointer moving over the board leaves the line where the keys put it.
+  const std::vector<platform::Colour> anchored = Picture();
+  MoveTo(CellCentre(9, 9).x, CellCentre(9, 9).y);
+  EXPECT_TRUE(anchored == Picture()) << "the pointer moved the keyboard's line";
+  // A stray release ends nothing either.
+  ReleaseAt(CellCentre(3, 0).x, CellCentre(3, 0).y);
+  EXPECT_TRUE(state->dragging);
+  EXPECT_EQ(0, state->foundCount);
+  // A press starts the mouse's own drag from the pointer; its release matches that drag only.
+  Press(CellCentre(3, 0).x, CellCentre(3, 0).y);
+  MoveTo(CellCentre(0, 0).x, CellCentre(0, 0).y);
+  ReleaseAt(CellCentre(0, 0).x, CellCentre(0, 0).y);
+  EXPECT_EQ(1, state->foundCount) << "CATS by the mouse, from its last letter";
+  // The keys then start afresh: Space anchors a new selection.
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(state->dragging);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(state->dragging);
+}
+
+TEST_F(KeyboardPlayTest, WithoutAPuzzleTheBoardTakesTheFocusButTheKeysDoNothing) {
+  Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  const std::vector<platform::Colour> empty = Picture();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Item(ids::kBoardGrid), Focus());
+  Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return});
+  EXPECT_FALSE(state->dragging);
+  EXPECT_TRUE(empty == Picture()) << "no cursor without a puzzle";
+  // Escape is still the window's close request, which closes at once with nothing to lose.
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window->isCreated());
+}
+
+TEST_F(KeyboardPlayTest, TheFocusedBarButtonShowsAFocusRectangleOnlyAfterATab) {
+  // A click gives the button the focus, but no rectangle.
+  const int x = 10;
+  const int y = 4;  // on the focus rectangle's top edge, inside the bevel
+  const platform::Colour unfocused = window->facePixel(ids::kSave, x, y);
+  const platform::Colour restoreUnfocused = window->facePixel(ids::kRestore, x, y);
+  Item(ids::kSave)->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y)) << "a mouse player saw a focus rectangle";
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Item(ids::kRestore), Focus());
+  EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y)) << "the rectangle stayed on Save";
+  EXPECT_EQ(platform::InvertedColour(restoreUnfocused), window->facePixel(ids::kRestore, x, y))
+      << "Restore's focus rectangle inverts its face";
+}
+
+}  // namespace
+}  // namespace lexigrid::playtest
