@@ -140,17 +140,36 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 // ---- start-up ----
 
-// The first window on the screen, then out at once: what a player waits for.
-int StartGame(int argc, char** argv) {
+// Milliseconds since the last call, for the phases of one start-up.
+double Lap() {
+  static auto last = std::chrono::steady_clock::now();
+  const auto now = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+  last = now;
+  return ms;
+}
+
+// The first window on the screen, then out at once: what a player waits for. With
+// --phases it says where the time went.
+int StartGame(int argc, char** argv, bool phases) {
+  Lap();
   platform::Application app(argc, argv, "Lexigrid");
+  const double qt = Lap();
   lexigrid::RegisterGameTemplates(app);
   app.setModalHook([](platform::Window& dialog) { dialog.endDialog(platform::kIdOk); });
   lexigrid::GameState state;
   lexigrid::PuzzleApp puzzleApp(app, state);
   std::unique_ptr<lexigrid::BoardWindow> window = puzzleApp.InitMainWindow();
+  const double about = Lap();
   if (!window->create()) return 1;
+  const double create = Lap();
   window->show();
   QCoreApplication::processEvents();
+  const double show = Lap();
+  if (phases) {
+    std::printf("start-up phases: Qt %.1f ms, about box %.1f ms, main window built %.1f ms, shown %.1f ms\n",
+                qt, about, create, show);
+  }
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -195,6 +214,8 @@ void TimeStartUp(const char* self) {
   const double g = Median(game), b = Median(bare);
   std::printf("start-up to the first window, median of 15: game %.1f ms, bare Qt %.1f ms: %.2f times"
               " (goal at most 1.10)\n", g, b, b > 0 ? g / b : 0.0);
+  std::fflush(stdout);
+  TimeRun(self, "--start-phases", env);
 }
 
 double Find(const std::map<std::string, double>& m, const std::string& name) {
@@ -215,7 +236,8 @@ void PrintSummary(const std::map<std::string, double>& m, const std::string& rat
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--start-game") == 0) return StartGame(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--start-game") == 0) return StartGame(argc, argv, false);
+  if (argc > 1 && std::strcmp(argv[1], "--start-phases") == 0) return StartGame(argc, argv, true);
   if (argc > 1 && std::strcmp(argv[1], "--start-bare") == 0) return StartBare(argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const bool child = std::getenv("LEXIGRID_BENCH_RATIO_RUN") != nullptr;

@@ -211,6 +211,7 @@ struct DeviceContext::Impl {
   RasterOp rop = RasterOp::CopyPen;
   BackgroundMode background = BackgroundMode::Opaque;
   Point position;
+  mutable std::vector<Point> scratch;  // a wide line's walk, kept for the next one
 
   int logicalWidth() const { return scale.logicalSize(image->width()); }
   int logicalHeight() const { return scale.logicalSize(image->height()); }
@@ -247,12 +248,15 @@ struct DeviceContext::Impl {
     WalkLine(from, to, visit);
   }
 
-  // One wide line inverted, each pixel its squares cover once. Its walk takes one pixel at
-  // each place along the major axis and moves at most one across at a time, so every
-  // device column (row, for a steep line) it covers is one run: from the least to the
+  // The pixels a wide pen covers along one line, as runs: run(left, top, right, bottom)
+  // once for each device column (row, for a steep line), each pixel in exactly one run.
+  // The walk takes one pixel at each place along the major axis and moves at most one
+  // across at a time, so every column the squares cover is one run: from the least to the
   // greatest minor coordinate of the walk pixels whose squares reach it.
-  void invertWideLine(Raster& r, Point a, Point b, int w, int half) const {
-    std::vector<Point> pixels;
+  template <typename Run>
+  void wideLineRuns(Point a, Point b, int w, int half, Run&& run) const {
+    std::vector<Point>& pixels = scratch;
+    pixels.clear();
     walk(a, b, [&](int x, int y) { pixels.push_back(Point{x, y}); });
     if (pixels.empty()) return;
     const bool xMajor = std::abs(pixels.back().x - pixels.front().x) >=
@@ -274,9 +278,9 @@ struct DeviceContext::Impl {
         most = std::max(most, minor(pixels[static_cast<std::size_t>(i)]));
       }
       if (xMajor) {
-        r.invert(m, least - half, m + 1, most - half + w);
+        run(m, least - half, m + 1, most - half + w);
       } else {
-        r.invert(least - half, m, most - half + w, m + 1);
+        run(least - half, m, most - half + w, m + 1);
       }
     }
   }
@@ -297,13 +301,19 @@ struct DeviceContext::Impl {
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
       for (std::size_t i = 1; i < path.size(); ++i) {
-        walk(path[i - 1], path[i], [&](int x, int y) { squareAt(x, y, p); });
+        if (w == 1) {
+          walk(path[i - 1], path[i], [&](int x, int y) { squareAt(x, y, p); });
+        } else {
+          wideLineRuns(path[i - 1], path[i], w, half,
+                       [&](int left, int top, int right, int bottom) { r.fill(left, top, right, bottom, p); });
+        }
       }
     } else if (path.size() == 2 && w == 1) {
       // One thin line never covers a pixel twice.
       walk(path[0], path[1], [&](int x, int y) { r.invert(x, y); });
     } else if (path.size() == 2) {
-      invertWideLine(r, path[0], path[1], w, half);
+      wideLineRuns(path[0], path[1], w, half,
+                   [&](int left, int top, int right, int bottom) { r.invert(left, top, right, bottom); });
     } else {
       InvertSet set(r);
       for (std::size_t i = 1; i < path.size(); ++i) {
