@@ -128,8 +128,11 @@ int Application::runModal(Window& dialog) {
     d.modal = false;
     return kIdCancel;
   }
-  // The window that had the keyboard gets it back when the dialog ends.
-  const QPointer<QWidget> active = QApplication::activeWindow();
+  // The window that had the keyboard gets it back when the dialog ends. Between two dialogs
+  // the desktop may not have told us yet which window is active again: the owner is then
+  // the one to get it, so that a keyboard player is never left without a focused window.
+  QPointer<QWidget> active = QApplication::activeWindow();
+  if (!active && dialog.parent()) active = dialog.parent()->widget();
   dialog.show();
   if (!d.ended && dialog.isCreated()) {
     QEventLoop loop;

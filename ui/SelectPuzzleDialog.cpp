@@ -29,6 +29,7 @@ void SelectPuzzleDialog::setupWindow() {
   state_.selectionValid = true;
   titleList.emplace(listBox(ids::kTitleList));
   fileNameList.emplace(listBox(ids::kFileNameList));
+  setItemName(ids::kTitleList, "Puzzles");
   CentreOnScreen(*this);
   const int count = std::min<int>(state_.bookCount, static_cast<int>(state_.book.size()));
   for (int i = 0; i < count; ++i) {
