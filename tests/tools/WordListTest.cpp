@@ -102,5 +102,25 @@ TEST(WordList, WordFileSkipsCommentsBlankLinesAndLineEnds) {
   EXPECT_EQ(lines, (std::vector<std::string>{"LION", "Polar bear", "OWL"}));
 }
 
+// Word lists saved by other editors: a byte-order mark before the first word, or lines ended
+// by a lone CR, still give one word a line.
+TEST(WordList, WordFileFromOtherEditors) {
+  struct Case {
+    const char* name;
+    std::string_view content;
+  };
+  static const Case kCases[] = {
+      {"byte-order mark, CR LF", "\xEF\xBB\xBF" "apple\r\nbanana\r\ncherry"},
+      {"byte-order mark, comment first", "\xEF\xBB\xBF" "# fruit\napple\nbanana\ncherry\n"},
+      {"lone CR", "apple\rbanana\rcherry\r"},
+      {"lone CR, blank line", "apple\r\rbanana\r# note\rcherry"},
+      {"LF CR mix", "apple\n\rbanana\r\ncherry\n"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(WordFileLines(c.content), (std::vector<std::string>{"apple", "banana", "cherry"}))
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace lexigrid::maker

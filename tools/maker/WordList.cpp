@@ -113,16 +113,25 @@ WordListResult MakeWordList(const std::vector<std::string>& given) {
 }
 
 std::vector<std::string> WordFileLines(std::string_view content) {
+  // Editors on some systems start a text with a UTF-8 byte-order mark: it is not part of the
+  // first word.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    content.remove_prefix(kByteOrderMark.size());
+  }
   std::vector<std::string> lines;
   std::size_t begin = 0;
   while (begin <= content.size()) {
-    std::size_t end = content.find('\n', begin);
+    // A line ends at LF, CR LF or a lone CR, whichever the editor wrote.
+    std::size_t end = content.find_first_of("\r\n", begin);
     if (end == std::string_view::npos) end = content.size();
-    std::string line(content.substr(begin, end - begin));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trimmed(line);
+    const std::string trimmed = Trimmed(content.substr(begin, end - begin));
     if (!trimmed.empty() && trimmed.front() != '#') lines.push_back(trimmed);
     begin = end + 1;
+    if (end < content.size() && content[end] == '\r' && begin < content.size() &&
+        content[begin] == '\n') {
+      ++begin;
+    }
   }
   return lines;
 }

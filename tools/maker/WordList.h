@@ -34,8 +34,8 @@ std::string GridLetters(std::string_view shown);
 // is kept: it is placed on the outer word's cells.
 WordListResult MakeWordList(const std::vector<std::string>& given);
 
-// The lines of a word file: one word a line; blank lines and lines starting with '#' are
-// skipped; a trailing CR is dropped.
+// The lines of a word file: one word a line, each ended by LF, CR LF or CR; blank lines and
+// lines starting with '#' are skipped; a UTF-8 byte-order mark before the first is dropped.
 std::vector<std::string> WordFileLines(std::string_view content);
 
 }  // namespace lexigrid::maker
