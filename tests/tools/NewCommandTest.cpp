@@ -315,6 +315,38 @@ TEST(NewCommand, MissingOrMalformedOptionsAreUsageErrors) {
   }
 }
 
+// The game shows a title's bytes as Latin-1, so a title typed on a UTF-8 terminal is written
+// in Latin-1; bytes that are not UTF-8 are taken as Latin-1 already.
+TEST(NewCommand, ATitleIsWrittenInTheGamesLatin1) {
+  struct TitleCase {
+    const char* name;
+    std::string given;
+    std::string written;
+  };
+  const TitleCase kCases[] = {
+      {"plain", "At the zoo", "At the zoo"},
+      {"UTF-8 accents", "Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xE9 cr\xE8me"},
+      {"UTF-8, 50 characters in more bytes", std::string(25, 'a') + [] {
+         std::string accents;
+         for (int i = 0; i < 25; ++i) accents += "\xC3\xA9";
+         return accents;
+       }(), std::string(25, 'a') + std::string(25, '\xE9')},
+      {"Latin-1 already", "Caf\xE9", "Caf\xE9"},
+  };
+  for (const TitleCase& c : kCases) {
+    TestFolder folder;
+    const MakerRun run = Maker(New(folder, "ZOO", c.given, kZooWords));
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(folder.read("LEXIGRID.BK"), CrLf({kHeader, kMaker, c.written, "ZOO"})) << c.name;
+  }
+  // A character Latin-1 lacks cannot be shown by the game: a usage error, nothing written.
+  TestFolder folder;
+  const MakerRun run = Maker(New(folder, "ZOO", "\xCE\xA9mega", kZooWords));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Latin-1"), std::string::npos) << run.err;
+  EXPECT_TRUE(folder.names().empty());
+}
+
 TEST(NewCommand, HelpShowsTheUsage) {
   const MakerRun run = Maker({"new", "--help"});
   EXPECT_EQ(run.status, 0);

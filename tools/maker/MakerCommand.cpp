@@ -17,6 +17,7 @@
 #include "tools/maker/BookEditor.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
+#include "tools/maker/Latin1Text.h"
 #include "tools/maker/PrintCommand.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
@@ -33,7 +34,8 @@ constexpr std::uint64_t kDefaultSeed = 1;
 
 struct NewOptions {
   std::string book;
-  std::string title;
+  std::string title;      // as typed, for messages
+  std::string bookTitle;  // in Latin-1, as the book holds it
   std::string file;
   std::uint64_t seed = kDefaultSeed;
   Level level = Level::Medium;
@@ -126,7 +128,14 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
   if (!haveFile) return "new needs --file";
   const SplitPath book = SplitFolder(options.book);
   if (!IsSafeFileName(book.name)) return "--book \"" + options.book + "\" names no file";
-  if (options.title.empty() || options.title.size() > kMaxTitleChars || HasControlBytes(options.title)) {
+  const std::optional<std::string> bookTitle = Latin1FromTyped(options.title);
+  if (!bookTitle) {
+    return "--title \"" + options.title +
+           "\" has a character the game cannot show (titles are shown in Latin-1)";
+  }
+  options.bookTitle = *bookTitle;
+  if (options.bookTitle.empty() || options.bookTitle.size() > kMaxTitleChars ||
+      HasControlBytes(options.bookTitle)) {
     return "--title must be 1 to 50 characters without control characters";
   }
   if (!IsPlainFileName(options.file)) {
@@ -237,7 +246,7 @@ int WriteAndList(const NewOptions& options, const std::string& bookName,
   }
   const FileSnapshot oldBook(bookName);
   try {
-    const BookEdit edit = PutBookEntry(bookName, options.title, options.file);
+    const BookEdit edit = PutBookEntry(bookName, options.bookTitle, options.file);
     if (!edit.ok) {
       err << "lexigrid-maker: " << edit.error << '\n';
       return kExitFailed;
