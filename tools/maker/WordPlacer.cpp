@@ -62,7 +62,7 @@ constexpr int kSpreadRuns = 4;
 // After a kHopelessShare-th of its budget, a search still kHopelessShort or more words
 // short of the end gives up.
 constexpr long kHopelessShare = 20;
-constexpr std::size_t kHopelessShort = 3;
+constexpr std::size_t kHopelessShort = 4;
 
 // The random part of a dense key: up to about two steps of snugness (see fillCandidates).
 constexpr std::uint32_t kJitter = 64;
@@ -245,9 +245,11 @@ class Search {
   bool makeRoom(std::size_t target, std::size_t top, int levels, long& tries) {
     const std::string& word = letters_[order_[target]];
     Frame& stuck = frames_[target];
+    const std::vector<bool> blocking = blockers(word, target, top);
+    ++tries;
     for (std::size_t d = top; d-- > 0;) {
       Frame& moved = frames_[d];
-      if (!moved.placed || d == target) continue;
+      if (!blocking[d]) continue;
       const std::string& movedWord = letters_[order_[d]];
       const Placement old = moved.current;
       lift(moved);
@@ -281,6 +283,37 @@ class Search {
       put(moved, old, movedWord);
     }
     return false;
+  }
+
+  // blocking[d]: whether the word placed in frame d (below top, not target) alone stands in
+  // the way of word at some position, so that lifting it would let word lie there.
+  std::vector<bool> blockers(const std::string& word, std::size_t target, std::size_t top) {
+    std::array<std::int16_t, kCells> owner;
+    owner.fill(-1);
+    for (std::size_t d = 0; d < top; ++d) {
+      const Frame& frame = frames_[d];
+      if (!frame.placed || d == target) continue;
+      for (int i = 0; i < frame.current.length; ++i) {
+        const auto at = static_cast<std::size_t>(frame.current.cellAt(i));
+        if (uses_[at] == 1) owner[at] = static_cast<std::int16_t>(d);
+      }
+    }
+    std::vector<bool> blocking(frames_.size(), false);
+    const int length = static_cast<int>(word.size());
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      const int stride = steps_[s].dr * kSide + steps_[s].dc;
+      const Cells& starts = starts_[s][static_cast<std::size_t>(length)];
+      for (int first = starts.next(0); first < kCells; first = starts.next(first + 1)) {
+        int by = -1;  // the one frame in the way so far, or -2 when none can clear it
+        for (int i = 0; i < length && by != -2; ++i) {
+          const auto at = static_cast<std::size_t>(first + stride * i);
+          if (grid_[at] == kEmpty || grid_[at] == word[static_cast<std::size_t>(i)]) continue;
+          by = owner[at] < 0 || (by >= 0 && by != owner[at]) ? -2 : owner[at];
+        }
+        if (by >= 0) blocking[static_cast<std::size_t>(by)] = true;
+      }
+    }
+    return blocking;
   }
 
   // True when every letter of word matches or lands on an empty cell at p.
