@@ -1,6 +1,7 @@
 // ListBox.cpp: a handle onto one list box control of a window.
 #include "platform/ListBox.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QByteArray>
@@ -21,6 +22,18 @@ std::string Bytes(const QListWidgetItem* item) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// A screen reader hears that the row goes (the list view itself tells only of the model's
+// change, which readers do not speak).
+void AnnounceRowRemoval(QListWidget& list, int row) {
+  if (!QAccessible::isActive() || !list.isVisible()) return;  // the hidden stores stay silent
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+  QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+  QAccessibleInterface* cell = table ? table->cellAt(row, 0) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent event(cell, QAccessible::ObjectDestroyed);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 // Every change made through the handle blocks the control's signals, so that only the
@@ -38,6 +51,7 @@ void ListBox::remove(int index) {
   if (!control_ || index < 0 || index >= control_->count()) return;
   const QSignalBlocker blocker(control_);
   const int selected = selectedIndex();
+  AnnounceRowRemoval(*control_, index);
   delete control_->takeItem(index);
   // Qt would hand the selection on to a neighbour; a removed selection leaves none, and a
   // selection elsewhere stays on its entry.

@@ -34,7 +34,8 @@ inline constexpr Colour kWindowColour = Rgb(255, 255, 255);
 // Keys the window takes before its controls: Escape (command 2, as above) and Enter, which
 // clicks the focused push button, else the default button, else, in a modal run only, sends
 // command 1; a cell grid with the focus takes both itself (CellGrid.h). Every handler, set-up
-// and close query runs inside the platform's one catch of lexigrid::FatalError (the file error derives from it), which ends in Application::fatalStop.
+// and close query runs inside the platform's one catch of lexigrid::FatalError (the file
+// error derives from it), which ends in Application::fatalStop.
 //
 // Texts (captions, control texts, titles) are the game's own bytes, shown as UTF-8 when valid
 // and else as Latin-1, and read back unchanged. A window must not outlive its Application.
