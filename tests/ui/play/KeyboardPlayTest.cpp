@@ -1,6 +1,7 @@
 // KeyboardPlayTest.cpp: playing from the keyboard alone: tab order, cursor, selection, shortcuts.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -195,6 +196,13 @@ TEST_F(KeyboardPlayTest, CtrlSSavesTheProgressAndCtrlRRestoresIt) {
   EXPECT_TRUE(state->puzzleActive);
   EXPECT_EQ(1, state->foundCount);
   EXPECT_EQ(2, state->wordsLeft);
+  // The restored puzzle starts with the cursor back at the top-left cell.
+  ActivateWindow();
+  ASSERT_EQ(Item(ids::kBoardGrid), Focus());
+  QAccessibleInterface* cursor = QAccessible::queryAccessibleInterface(Focus())->focusChild();
+  ASSERT_NE(nullptr, cursor);
+  EXPECT_EQ(0, cursor->tableCellInterface()->columnIndex());
+  EXPECT_EQ(0, cursor->tableCellInterface()->rowIndex());
 }
 
 TEST_F(KeyboardPlayTest, CtrlQAsksBeforeUnsavedProgressIsLost) {
@@ -285,6 +293,22 @@ TEST_F(KeyboardPlayTest, AMousePressDropsAKeyboardSelectionAndThePointerDoesNotM
   EXPECT_TRUE(state->dragging);
   Key(Qt::Key_Escape);
   EXPECT_FALSE(state->dragging);
+}
+
+TEST_F(KeyboardPlayTest, ABarButtonDropsAKeyboardSelectionFirst) {
+  OpenPetsByKeyboard();
+  Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  const std::vector<platform::Colour> board = Picture();
+  Key(Qt::Key_Tab);
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+  ASSERT_TRUE(state->dragging);
+  Command(ids::kColor);
+  EXPECT_FALSE(state->dragging);
+  EXPECT_TRUE(WithMarks(board, 2, 1, std::nullopt) == Picture()) << "the line stayed";
+  // The next Space anchors afresh rather than ending the dropped selection.
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space});
+  EXPECT_EQ(0, state->foundCount);
+  EXPECT_EQ(CellCentre(2, 1).x, state->pressPoint.x);
 }
 
 TEST_F(KeyboardPlayTest, WithoutAPuzzleTheBoardTakesTheFocusButTheKeysDoNothing) {
