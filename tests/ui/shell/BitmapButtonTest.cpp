@@ -1,4 +1,6 @@
 // BitmapButtonTest.cpp: the raised and pressed looks of a bar button, and who gets to draw.
+#include <QImage>
+
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "tests/ui/shell/ShellTestSupport.h"
@@ -109,6 +111,31 @@ TEST_F(BitmapButtonTest, RaisedAndPressedLooks) {
     for (const Pixel& p :
          c.pressed ? std::span<const Pixel>(kPressed) : std::span<const Pixel>(kRaised)) {
       EXPECT_EQ(dc.pixel(p.x, p.y), p.colour) << c.what << " at " << p.x << "," << p.y;
+    }
+  }
+}
+
+// At a device pixel ratio of 2 the face is the r = 1 face with every pixel a 2 x 2 block:
+// the picture scaled without smoothing, frame and bevel two device pixels a logical one.
+TEST_F(BitmapButtonTest, AtRatioTwoTheFaceIsTheLogicalFaceDoubled) {
+  std::unique_ptr<BoardWindow> window = MakeMainWindow();
+  for (const LookCase& c : kLooks) {
+    BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, KnownPicture());
+    Bitmap logical = Bitmap::blank(85, 57, kBefore);
+    DeviceContext one(logical);
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, c.action, c.state, &one,
+                                    platform::Rect{0, 0, 85, 57}});
+    QImage device(170, 114, QImage::Format_RGB32);
+    device.fill(qRgb(0, 128, 0));
+    device.setDevicePixelRatio(2);
+    DeviceContext two(device, nullptr);
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, c.action, c.state, &two,
+                                    platform::Rect{0, 0, 85, 57}});
+    const QImage& face = *logical.image();
+    for (int y = 0; y < device.height(); ++y) {
+      for (int x = 0; x < device.width(); ++x) {
+        ASSERT_EQ(device.pixel(x, y), face.pixel(x / 2, y / 2)) << c.what << " at " << x << "," << y;
+      }
     }
   }
 }
