@@ -225,13 +225,15 @@ class Search {
   }
 
   // The word at depth fits nowhere: tries to make room for it by moving one word already
-  // placed, the latest first, or for one of the last two words also a second word that
-  // makes room for the first. True when all now lie on the grid, the word at depth placed
-  // in its frame; otherwise the grid is as it was. Near the end a dead end is mostly one
-  // word short, and moving a word or two costs far less than packing all again.
+  // placed, the latest first; for the last two words that word may in turn move a second
+  // one to make room, and for the last word the second a third. True when all now lie on
+  // the grid, the word at depth placed in its frame; otherwise the grid is as it was. Near
+  // the end a dead end is mostly one word short, and moving a few words costs far less than
+  // packing all again.
   bool repair(std::size_t depth, long& tries) {
     Frame& stuck = frames_[depth];
-    const bool done = makeRoom(depth, depth, depth + 2 >= order_.size() ? 2 : 1, tries);
+    const std::size_t left = order_.size() - depth;
+    const bool done = makeRoom(depth, depth, left == 1 ? 3 : left == 2 ? 2 : 1, tries);
     if (!done) {
       stuck.count = 0;
       stuck.next = 0;
