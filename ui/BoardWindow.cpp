@@ -59,9 +59,12 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
     if (!KeyAnchored()) Move(X16(m), Y16(m));
   });
   onMessage(Msg::LButtonUp, [this](const Message& m) {
-    if (!KeyAnchored()) WithoutKeyMarks([this, &m] { Release(X16(m), Y16(m)); });
+    if (KeyAnchored()) return;
+    WithoutKeyMarks([this, &m] { Release(X16(m), Y16(m)); });
+    TellScreenReader();
   });
-  onMessage(Msg::RButtonDown, [this](const Message&) { WithoutKeyMarks([this] { RightButtonDown(); }); });
+  onMessage(Msg::RButtonDown,
+            [this](const Message&) { WithoutKeyMarks([this] { RightButtonDown(); }); });
   onMessage(Msg::KeyDown, [this](const Message& m) {
     if (m.id == ids::kBoardGrid) BoardKeyDown(m.code, m.keyState);
   });
@@ -83,6 +86,7 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
         EndDrag();
         (this->*response)();
       });
+      TellScreenReader();
     };
   };
   onCommand(ids::kOpen, endingDrag(&BoardWindow::Open));

@@ -92,8 +92,7 @@ class BoardWindow : public platform::Window {
   void AnchorKeySelection();
   void EndKeySelection();
   void DropKeySelection();
-  // Runs draw with the cursor outline off the board, then shows it again if it belongs there
-  // and tells the screen reader what changed.
+  // Runs draw with the cursor outline off the board, then shows it again if it belongs there.
   void WithoutKeyMarks(const std::function<void()>& draw);
   void SyncKeyMarks();      // the outline shows while the board has the focus and a puzzle is active
   void DrawCursorOutline();  // inverts the outline: drawing it twice removes it

@@ -138,6 +138,7 @@ void BoardWindow::EndKeySelection() {
   cellGrid(ids::kBoardGrid).setSelected(-1, -1);
   const Point16 at = CellCentre(state_.layout, cursor);
   WithoutKeyMarks([this, at] { Release(at.x, at.y); });
+  TellScreenReader();
 }
 
 void BoardWindow::DropKeySelection() {
@@ -155,7 +156,6 @@ void BoardWindow::WithoutKeyMarks(const std::function<void()>& draw) {
   }
   draw();
   --keyMarksHeld;
-  TellScreenReader();
   SyncKeyMarks();
 }
 
