@@ -118,7 +118,8 @@ void Window::Impl::postPaint() {
 // Everything one drawing step draws reaches the screen in one update: the areas are
 // gathered here and handed to Qt once, when the step has returned to the event loop.
 void Window::Impl::present(const QRect& area) {
-  if (!client) return;
+  // A paint shows what it draws through its invalid region, which goes to Qt whole.
+  if (!client || painting) return;
   presentedArea |= area;
   if (presentPosted) return;
   presentPosted = true;
@@ -148,6 +149,11 @@ void Window::Impl::processPaint() {
   client->update(erased);
   Message message;
   message.msg = Msg::Paint;
+  struct Painting {
+    bool& flag;
+    explicit Painting(bool& f) : flag(f) { flag = true; }
+    ~Painting() { flag = false; }
+  } during(painting);
   deliver(message);
 }
 

@@ -61,6 +61,7 @@ struct Window::Impl {
   bool paintPosted = false;
   QRect presentedArea;  // drawn since the last update handed to Qt
   bool presentPosted = false;
+  bool painting = false;  // the Msg::Paint handler runs
   bool shownOnce = false;
 
   std::map<Msg, std::function<void(const Message&)>> messageHandlers;
