@@ -167,6 +167,30 @@ TEST(NewCommand, WordsComeFromAFileAndPickDrawsSome) {
   EXPECT_EQ(listed, 4);
 }
 
+// A pool drawn from with --pick may hold pairs no puzzle can show together (a word twice, a
+// word and its reverse, ANA and BANANA): each pick keeps them apart instead of the whole
+// pool being refused, as a word list made with grep from a dictionary would be.
+TEST(NewCommand, APickNeverDrawsBothOfAPair) {
+  const Args pool = {"LION",  "lion",  "STAR",   "RATS",  "ANA",   "BANANA", "ZEBRA",  "HIPPO",  "KOALA",
+                     "OTTER", "TIGER", "MOOSE",  "CAMEL", "LLAMA", "PANDA",  "BADGER", "FERRET", "BISON",
+                     "WALRUS", "GECKO"};
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"LION", "lion"}, {"STAR", "RATS"}, {"ANA", "BANANA"}};
+  for (int seed = 1; seed <= 8; ++seed) {
+    TestFolder folder;
+    const MakerRun run = Maker(New(folder, "ZOO", "Zoo", pool, {"--pick", "6", "--seed", std::to_string(seed)}));
+    ASSERT_EQ(run.status, 0) << "seed " << seed << ": " << run.err;
+    EXPECT_EQ(CheckPuzzleFile(folder.path("ZOO.PZ")).status, kCheckClean) << "seed " << seed;
+    const std::string puzzle = folder.read("ZOO.PZ");
+    auto listed = [&](const std::string& word) {
+      return puzzle.find("\r\n" + word + "\r\n") != std::string::npos;
+    };
+    for (const auto& [first, second] : pairs) {
+      EXPECT_FALSE(listed(first) && listed(second)) << "seed " << seed << ": " << first << ", " << second;
+    }
+  }
+}
+
 struct FailCase {
   const char* name;
   Args words;

@@ -90,6 +90,15 @@ TEST(WordList, AWordInsideAnotherOnceIsKept) {
   }
 }
 
+// A pool that --pick draws from keeps its pairs; only each word on its own is refused.
+TEST(WordList, APoolKeepsItsPairsButNotItsBadWords) {
+  const WordListResult pool =
+      MakeWordList({"LION", "lion", "STAR", "RATS", "ANA", "BANANA", "R2D2"}, false);
+  ASSERT_EQ(pool.refusals.size(), 1u);
+  EXPECT_NE(pool.refusals[0].find("\"R2D2\" cannot be written"), std::string::npos);
+  EXPECT_EQ(pool.words.size(), 6u);
+}
+
 TEST(WordList, PalindromesAndSharedLettersAreFine) {
   const WordListResult result = MakeWordList({"LEVEL", "RADAR", "TACO", "OCTOPUS"});
   EXPECT_TRUE(result.refusals.empty());

@@ -67,6 +67,9 @@ TEST(WordNesting, NestingsNoGridCanShowAreNamed) {
       {{"CAT", "ATTACK"}, false, "\"CAT\" reads backward inside \"ATTACK\""},
       {{"CAT", "ATTACK"}, true, ""},
       {{"RADAR", "RADARS"}, false, ""},  // a palindrome reads forward too
+      // A pick from a pool whose pairs were not refused may draw both of a pair.
+      {{"LION", "LION"}, true, "\"LION\" repeats \"LION\""},
+      {{"STAR", "RATS"}, true, "\"RATS\" is \"STAR\" read backward"},
   };
   for (const auto& c : kCases) {
     const NestPlan plan = PlanNests(Words(c.words), c.backwardAllowed);

@@ -199,7 +199,10 @@ int ReadWordList(const NewOptions& options, std::istream& input, std::vector<Mak
     }
     given = WordFileLines(content.str());
   }
-  const WordListResult list = MakeWordList(given);
+  // A pool that --pick draws from may hold pairs that cannot share a puzzle (a dictionary
+  // holds words and their reverses); each pick keeps them apart instead.
+  const bool pool = options.pick && *options.pick < given.size();
+  const WordListResult list = MakeWordList(given, !pool);
   if (!list.refusals.empty()) {
     for (const std::string& refusal : list.refusals) err << "lexigrid-maker: refused: " << refusal << '\n';
     return kExitFailed;

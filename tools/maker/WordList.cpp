@@ -41,7 +41,7 @@ std::string GridLetters(std::string_view shown) {
   return letters;
 }
 
-WordListResult MakeWordList(const std::vector<std::string>& given) {
+WordListResult MakeWordList(const std::vector<std::string>& given, bool refusePairs) {
   WordListResult result;
   for (const std::string& text : given) {
     const std::string shown = Trimmed(text);
@@ -67,6 +67,7 @@ WordListResult MakeWordList(const std::vector<std::string>& given) {
     }
     result.words.push_back({shown, letters});
   }
+  if (!refusePairs) return result;
 
   // Pairs: a duplicate, or a word reading more than once inside another (forward or
   // backward), would make a word readable twice. Each refusal names both words.

@@ -31,8 +31,9 @@ std::string GridLetters(std::string_view shown);
 // long or too short, duplicates (also read backward), and a word that stands inside another
 // word of the list but reads more than once inside it, forward or backward (ANA in BANANA),
 // since each word must be readable in the grid exactly once. Any other word inside another
-// is kept: it is placed on the outer word's cells.
-WordListResult MakeWordList(const std::vector<std::string>& given);
+// is kept: it is placed on the outer word's cells. With refusePairs false only each word on
+// its own is checked: a pool that --pick draws from, whose picks keep such pairs apart.
+WordListResult MakeWordList(const std::vector<std::string>& given, bool refusePairs = true);
 
 // The lines of a word file: one word a line, each ended by LF, CR LF or CR; blank lines and
 // lines starting with '#' are skipped; a UTF-8 byte-order mark before the first is dropped.

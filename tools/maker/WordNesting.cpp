@@ -51,7 +51,18 @@ NestPlan PlanNests(const std::vector<MakerWord>& words, bool backwardAllowed) {
   std::vector<bool> held(count, false);
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t j = 0; j < count; ++j) {
-      if (i != j && ClashOf(words[i].letters, words[j].letters) == Clash::FirstInSecond) {
+      if (i == j) continue;
+      const Clash clash = ClashOf(words[i].letters, words[j].letters);
+      // A word twice, or with its reverse, would read twice in any grid.
+      if (j < i && clash == Clash::Same) {
+        plan.problem = Quoted(words[i].shown) + " repeats " + Quoted(words[j].shown);
+        return plan;
+      }
+      if (j < i && clash == Clash::Reversed) {
+        plan.problem = Quoted(words[i].shown) + " is " + Quoted(words[j].shown) + " read backward";
+        return plan;
+      }
+      if (clash == Clash::FirstInSecond) {
         inside[i][j] = true;
         held[i] = true;
       }

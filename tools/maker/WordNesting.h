@@ -45,7 +45,8 @@ struct NestPlan {
 
 // Where each of words lies when it stands inside another: on the cells of the outermost
 // word holding it, the only place it can be read exactly once. A problem, naming the
-// words, when a word stands inside two words neither of which holds the other (each is
+// words, when two words have the same letters, forward or backward, when a word stands
+// inside two words neither of which holds the other (each is
 // placed on its own cells, so it would read twice), reads more than once inside its outer
 // word, or would read backward when backwardAllowed is false.
 NestPlan PlanNests(const std::vector<MakerWord>& words, bool backwardAllowed);
