@@ -43,7 +43,7 @@ class Raster {
   }
   void invert(int x, int y) {
     if (!inside(x, y)) return;
-    at(x, y) = InvertPixel(at(x, y));
+    at(x, y) = inverted(at(x, y));
     touch(x, y, x + 1, y + 1);
   }
   // Pixels left..right-1 by top..bottom-1, clipped.
@@ -55,7 +55,7 @@ class Raster {
   void invert(int left, int top, int right, int bottom) {
     if (!clip(left, top, right, bottom)) return;
     for (int y = top; y < bottom; ++y) {
-      for (QRgb* p = row(y) + left; p != row(y) + right; ++p) *p = InvertPixel(*p);
+      for (QRgb* p = row(y) + left; p != row(y) + right; ++p) *p = inverted(*p);
     }
     touch(left, top, right, bottom);
   }
@@ -76,6 +76,16 @@ class Raster {
   const Rect& changedArea() const { return area_; }
 
  private:
+  // An inverted line crosses few colours (the board, the letters, the rings): the last
+  // answer is kept.
+  QRgb inverted(QRgb p) {
+    if (p != lastIn_) {
+      lastIn_ = p;
+      lastOut_ = InvertPixel(p);
+    }
+    return lastOut_;
+  }
+
   void touch(int left, int top, int right, int bottom) {
     if (!changed_) {
       area_ = Rect{left, top, right, bottom};
@@ -94,6 +104,8 @@ class Raster {
   int height_;
   bool changed_ = false;
   Rect area_;
+  QRgb lastIn_ = 0;
+  QRgb lastOut_ = InvertPixel(0);
 };
 
 // A set of surface pixels, each to be inverted once however often the pen covers it.
