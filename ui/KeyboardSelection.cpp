@@ -53,6 +53,8 @@ std::optional<CursorKey> CursorKeyOf(int key) {
   }
 }
 
+constexpr int kCursorOutlineWidth = 2;  // pixels, from the cell's edge inwards
+
 }  // namespace
 
 void BoardWindow::SetUpKeyboard() {
@@ -169,15 +171,20 @@ void BoardWindow::SyncKeyMarks() {
 
 void BoardWindow::DrawCursorOutline() {
   const Rect16 r = CellRectangle(state_.layout, cursor.column, cursor.row);
-  const int right = r.right - 1;
-  const int bottom = r.bottom - 1;
-  // The closed path round the cell's border pixels, each inverted once.
-  const std::array<platform::Point, 5> outline = {
-      platform::Point{r.left, r.top}, platform::Point{right, r.top}, platform::Point{right, bottom},
-      platform::Point{r.left, bottom}, platform::Point{r.left, r.top}};
   platform::DeviceContext dc = getDC();
   dc.setRasterOp(platform::RasterOp::Invert);
-  dc.polyline(outline);
+  // Two closed paths, round the cell's border pixels and just inside them, so the outline
+  // shows plainly on the grey board; they share no pixel, and each is inverted once.
+  for (int inset = 0; inset < kCursorOutlineWidth; ++inset) {
+    const int left = r.left + inset;
+    const int top = r.top + inset;
+    const int right = r.right - 1 - inset;
+    const int bottom = r.bottom - 1 - inset;
+    const std::array<platform::Point, 5> outline = {
+        platform::Point{left, top}, platform::Point{right, top}, platform::Point{right, bottom},
+        platform::Point{left, bottom}, platform::Point{left, top}};
+    dc.polyline(outline);
+  }
 }
 
 void BoardWindow::TellScreenReader() {

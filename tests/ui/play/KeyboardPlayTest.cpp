@@ -77,8 +77,8 @@ class KeyboardPlayTest : public PlayTest {
     return Pixels(platform::Rect{0, 0, window->clientWidth(), window->clientHeight()});
   }
 
-  // before with the border pixels of the cell and the pixels of the line a to b inverted once
-  // each (a pixel that both cover is inverted twice).
+  // before with the outline of the cell (its two outermost rings of pixels) and the pixels of
+  // the line a to b inverted once each (a pixel that both cover is inverted twice).
   std::vector<platform::Colour> WithMarks(std::vector<platform::Colour> before, int column, int row,
                                           std::optional<std::pair<platform::Point, platform::Point>> line) {
     const int width = window->clientWidth();
@@ -87,13 +87,12 @@ class KeyboardPlayTest : public PlayTest {
       pixel = platform::InvertedColour(pixel);
     };
     const Rect16 cell = CellRectangle(state->layout, column, row);
-    for (int x = cell.left; x < cell.right; ++x) {
-      invert(x, cell.top);
-      invert(x, cell.bottom - 1);
-    }
-    for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
-      invert(cell.left, y);
-      invert(cell.right - 1, y);
+    for (int y = cell.top; y < cell.bottom; ++y) {
+      for (int x = cell.left; x < cell.right; ++x) {
+        const bool inside = x >= cell.left + 2 && x < cell.right - 2 && y >= cell.top + 2 &&
+                            y < cell.bottom - 2;
+        if (!inside) invert(x, y);
+      }
     }
     if (line) platform::WalkLine(line->first, line->second, invert);
     return before;
