@@ -47,6 +47,11 @@ TEST(Show, EachFileKindIsReadByTheGamesOwnReader) {
       {"LEXIGRID.SBK", CrLf({kHeaderBk, kMaker, "Space", "SPACE"}), true, 0,
        {"kind: saved book", "result: read", "bookCount: 1", "entry 1 fileName: SPACE"}},
       {"EMPTY.BK", "", true, 1, {"result: corrupted"}},
+      // Texts are Latin-1, as the game shows them; show writes them in UTF-8 for the terminal.
+      {"CAFE.BK", CrLf({kHeaderBk, kMaker, "Caf\xE9 cr\xE8me", "CAFE"}), true, 0,
+       {"entry 1 title: Caf\xC3\xA9 cr\xC3\xA8me"}},
+      {"CAFE.PZ", CrLf({kHeaderPz, kMaker, kLetters, "Na\xEFve", "1", "5", "3"}), true, 0,
+       {"word 1 text: Na\xC3\xAFve"}},
       // Saved progress files: no header, one number a line.
       {"ZOO.SPZ", CrLf({"95", "2", "333", "393", "1"}), true, 0,
        {"kind: saved progress file", "result: read", "elapsedSeconds: 95", "foundCount: 1",

@@ -12,6 +12,7 @@
 #include "files/ReadResult.h"
 #include "model/GameState.h"
 #include "tools/maker/FolderScope.h"
+#include "tools/maker/Latin1Text.h"
 
 namespace lexigrid::maker {
 
@@ -46,18 +47,18 @@ int ShowPuzzle(GameState& state, const std::string& name, std::ostream& out) {
   const std::int16_t result = LoadPuzzleFile(state, name);
   out << "result: " << ResultName(result) << '\n';
   if (result != kFileRead) return StatusOf(result);
-  out << "gridLine: " << state.gridLine << '\n';
+  out << "gridLine: " << Utf8FromLatin1(state.gridLine) << '\n';
   for (std::size_t row = 0; row < 15; ++row) {
     const std::string letters = state.gridLine.size() > row * 15 ? state.gridLine.substr(row * 15, 15) : "";
-    out << "row " << row + 1 << ": " << letters << '\n';
+    out << "row " << row + 1 << ": " << Utf8FromLatin1(letters) << '\n';
   }
   out << "puzzleWordCount: " << state.puzzleWordCount << '\n';
   for (int i = 0; i < state.puzzleWordCount; ++i) {
     const PuzzleWord& word = state.puzzleWords[static_cast<std::size_t>(i)];
-    out << "word " << i + 1 << " text: " << word.text << '\n';
-    out << "word " << i + 1 << " start: " << word.start << '\n';
-    out << "word " << i + 1 << " end: " << word.end << '\n';
-    out << "word " << i + 1 << " direction: " << word.direction << '\n';
+    out << "word " << i + 1 << " text: " << Utf8FromLatin1(word.text) << '\n';
+    out << "word " << i + 1 << " start: " << Utf8FromLatin1(word.start) << '\n';
+    out << "word " << i + 1 << " end: " << Utf8FromLatin1(word.end) << '\n';
+    out << "word " << i + 1 << " direction: " << Utf8FromLatin1(word.direction) << '\n';
   }
   return 0;
 }
@@ -69,8 +70,8 @@ int ShowBook(GameState& state, const std::string& name, std::ostream& out) {
   out << "bookCount: " << state.bookCount << '\n';
   for (int i = 0; i < state.bookCount; ++i) {
     const BookEntry& entry = state.book[static_cast<std::size_t>(i)];
-    out << "entry " << i + 1 << " title: " << entry.title << '\n';
-    out << "entry " << i + 1 << " fileName: " << entry.fileName << '\n';
+    out << "entry " << i + 1 << " title: " << Utf8FromLatin1(entry.title) << '\n';
+    out << "entry " << i + 1 << " fileName: " << Utf8FromLatin1(entry.fileName) << '\n';
   }
   return 0;
 }

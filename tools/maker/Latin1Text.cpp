@@ -1,4 +1,4 @@
-// Latin1Text.cpp: reading typed UTF-8 into Latin-1 bytes.
+// Latin1Text.cpp: typed UTF-8 into Latin-1 bytes, and Latin-1 bytes into UTF-8 for showing.
 #include "tools/maker/Latin1Text.h"
 
 #include <cstdint>
@@ -53,6 +53,21 @@ std::optional<std::string> Latin1FromTyped(const std::string& typed) {
     latin1 += static_cast<char>(static_cast<unsigned char>(point));
   }
   return latin1;
+}
+
+std::string Utf8FromLatin1(std::string_view latin1) {
+  std::string utf8;
+  utf8.reserve(latin1.size());
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
 }
 
 }  // namespace lexigrid::maker

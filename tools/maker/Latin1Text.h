@@ -1,8 +1,9 @@
-// Latin1Text.h: a title typed on the command line, turned into the Latin-1 the game shows.
+// Latin1Text.h: the game's Latin-1 texts and the UTF-8 of terminals, each way.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lexigrid::maker {
 
@@ -10,5 +11,8 @@ namespace lexigrid::maker {
 // U+00FF, which the game cannot show. Text that is not valid UTF-8 is taken as Latin-1 already
 // and comes back unchanged.
 std::optional<std::string> Latin1FromTyped(const std::string& typed);
+
+// A text of a game file, each byte a Latin-1 character, in UTF-8 for a terminal.
+std::string Utf8FromLatin1(std::string_view latin1);
 
 }  // namespace lexigrid::maker
