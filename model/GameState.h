@@ -24,7 +24,7 @@ inline constexpr int kMaxPuzzleWords = 100;
 inline constexpr int kMaxFoundWords = kMaxPuzzleWords;
 inline constexpr int kGridLineMax = 250;
 
-// Every Part of the game reads and writes these fields directly. Tables numbered from 1 in
+// Every piece of the game reads and writes these fields directly. Tables numbered from 1 in
 // the game's own terms are 0-based here: entry i lives at [i - 1].
 // The device contexts held while drawing belong to the front end, not to this record.
 struct GameState {

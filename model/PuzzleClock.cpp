@@ -6,7 +6,7 @@ namespace lexigrid {
 namespace {
 
 // Decimal with a leading "-" when negative, cut to its first three characters.
-std::string Part(std::int32_t value) { return std::to_string(value).substr(0, 3); }
+std::string ClockField(std::int32_t value) { return std::to_string(value).substr(0, 3); }
 
 }  // namespace
 
@@ -24,12 +24,12 @@ std::string FormatElapsed(std::int32_t seconds) {
   }
   const std::int32_t secs = t;
   std::string text;
-  if (hours > 0) text += Part(hours) + ":";
+  if (hours > 0) text += ClockField(hours) + ":";
   if (minutes < 10) text += "0";
-  text += Part(minutes);
+  text += ClockField(minutes);
   text += ":";
   if (secs < 10) text += "0";
-  text += Part(secs);
+  text += ClockField(secs);
   return text;
 }
 
