@@ -44,7 +44,7 @@ std::vector<Row> Rows(GameState& state) {
       state.directionStore->count() != count || state.wordsLeft != count) {
     fuzz::Broken("the word stores are out of step");
   }
-  if (state.letterStore->count() != kGridColumns * kGridRows) fuzz::Broken("the letter store lost a cell");
+  if (state.letterStore->count() != kCellCount) fuzz::Broken("the letter store lost a cell");
   std::vector<Row> rows;
   for (int i = 0; i < count; ++i) {
     rows.push_back({Entry(*state.wordList, i), Entry(*state.startStore, i), Entry(*state.endStore, i),
@@ -124,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Drags on the board: a match removes exactly the row it names and records it.
   for (std::size_t i = 0; i + 1 < drags.size(); i += 2) {
-    const CellId press = CellIdOfNumber(static_cast<std::uint8_t>(drags[i]) % 225 + 1);
-    const CellId release = CellIdOfNumber(static_cast<std::uint8_t>(drags[i + 1]) % 225 + 1);
+    const CellId press = CellIdOfNumber(static_cast<std::uint8_t>(drags[i]) % kCellCount + 1);
+    const CellId release = CellIdOfNumber(static_cast<std::uint8_t>(drags[i + 1]) % kCellCount + 1);
     std::vector<Row> before = Rows(state);
     const int finds = state.foundCount;
     state.pressCell = press;

@@ -36,7 +36,7 @@ CellId CellAt(const BoardLayout& layout, std::int16_t x, std::int16_t y) {
 // remainder that takes the sign of id. Such a ring lands near the grid's left column.
 void CellOrigin(const BoardLayout& layout, CellId id, std::int16_t& x, std::int16_t& y) {
   int columnOffset = 0;
-  if (id >= kFirstCellId && id <= kLastCellId) {
+  if (IsGridCell(id)) {
     columnOffset = kCellWidth * ((id - kFirstCellId) / kGridRows);
   }
   x = Int16(layout.firstCell.left + columnOffset);

@@ -18,6 +18,9 @@ inline constexpr int kGridHeight = kGridRows * kCellHeight;    // 330
 inline constexpr CellId kFirstCellId = 300;
 inline constexpr CellId kLastCellId = 524;
 
+// True when id names one of the 225 cells; anything else a damaged file can hold is false.
+constexpr bool IsGridCell(CellId id) { return id >= kFirstCellId && id <= kLastCellId; }
+
 // Cell numbers (1..225, as puzzle files and the start and end stores hold them) run down
 // each column in turn: the cell at column c and row r (0..14 each) is number 1 + 15 * c + r.
 inline constexpr int kCellCount = kGridColumns * kGridRows;  // 225

@@ -20,8 +20,6 @@ struct RowFind {
   std::int16_t direction;
 };
 
-bool OnBoard(CellId cell) { return cell >= kFirstCellId && cell <= kLastCellId; }
-
 // The rows left in the stores, read as matching reads them.
 std::vector<RowFind> RemainingRows(GameState& state) {
   std::vector<RowFind> rows;
@@ -40,7 +38,7 @@ bool FindsFitRows(const GameState& state, int count, std::vector<RowFind> rows) 
     const FoundWord& word = state.found[static_cast<std::size_t>(i)];
     if (word.listIndex < 0 || word.listIndex >= static_cast<int>(rows.size())) return false;
     const RowFind& row = rows[static_cast<std::size_t>(word.listIndex)];
-    if (!OnBoard(row.startCell) || !OnBoard(row.endCell)) return false;
+    if (!IsGridCell(row.startCell) || !IsGridCell(row.endCell)) return false;
     if (word.startCell != row.startCell || word.endCell != row.endCell) return false;
     if (word.direction != row.direction) return false;
     rows.erase(rows.begin() + word.listIndex);

@@ -7,15 +7,9 @@
 #include "model/BoardGeometry.h"
 
 namespace lexigrid {
-namespace {
-
-constexpr int kLetterCount = kGridColumns * kGridRows;
-
-}  // namespace
-
 void StartLoadedPuzzle(GameState& state) {
   state.wordsLeft = state.puzzleWordCount;
-  for (int p = 0; p < kLetterCount; ++p) {
+  for (int p = 0; p < kCellCount; ++p) {
     const std::size_t at = static_cast<std::size_t>(p);
     const char letter = at < state.gridLine.size() ? state.gridLine[at] : ' ';
     state.letterStore->append(std::string(1, letter));
