@@ -15,6 +15,7 @@
 #include "files/ReadResult.h"
 #include "model/ProgressReplay.h"
 #include "model/PuzzleSession.h"
+#include "tests/model/WordStores.h"
 
 namespace lexigrid {
 namespace {
@@ -198,17 +199,6 @@ const std::string kReplayPuzzle = std::string(kPuzzleFileHeader) + "\r\n" + std:
                                   "W3\r\n3\r\n33\r\n3\r\n"
                                   "W4\r\n225\r\n195\r\n4\r\n";
 
-std::vector<std::string> Words(TextStore& store) {
-  std::vector<std::string> words;
-  for (int i = 0; i < store.count(); ++i) {
-    std::string text;
-    store.select(i);
-    store.selectedText(50, text);
-    words.push_back(text);
-  }
-  return words;
-}
-
 // A progress file cut off at any byte, then restored as Restore does: every find it replays
 // is one the whole file holds, in its place, and the word list lost exactly those words.
 TEST_F(ProgressFileTest, ACutProgressFileRestoresOnlyTheFindsItHolds) {
@@ -224,13 +214,13 @@ TEST_F(ProgressFileTest, ACutProgressFileRestoresOnlyTheFindsItHolds) {
     StartLoadedPuzzle(state);
     ASSERT_TRUE(ReadProgress(state, "P.SPZ")) << "cut at " << cut;
     if (!ReplayFoundWords(state)) {
-      EXPECT_EQ(kLeft[0], Words(*state.wordList)) << "cut at " << cut << ": a refused replay removes nothing";
+      EXPECT_EQ(kLeft[0], test::Entries(*state.wordList)) << "cut at " << cut << ": a refused replay removes nothing";
       continue;
     }
     const std::vector<FoundWord> found = Found(state);
     ASSERT_LE(found.size(), kReplayFinds.size()) << "cut at " << cut;
     EXPECT_TRUE(std::equal(found.begin(), found.end(), kReplayFinds.begin())) << "cut at " << cut;
-    EXPECT_EQ(kLeft[found.size()], Words(*state.wordList)) << "cut at " << cut;
+    EXPECT_EQ(kLeft[found.size()], test::Entries(*state.wordList)) << "cut at " << cut;
     if (found.size() == kReplayFinds.size()) ++wholeRestores;
   }
   EXPECT_LE(1, wholeRestores) << "the whole file restores";

@@ -17,13 +17,10 @@ namespace {
 
 using test::Entries;
 using test::FillWords;
+using test::kFourWords;
 using test::ReadStores;
 using test::Stores;
 using test::WordRow;
-
-// W1..W4 down columns 0..3, each from row 0 to row 4 (cell numbers 1-5, 16-20, 31-35, 46-50).
-const std::vector<WordRow> kFourWords = {
-    {"W1", "1", "5", "3"}, {"W2", "16", "20", "3"}, {"W3", "31", "35", "3"}, {"W4", "46", "50", "3"}};
 
 void SetFinds(GameState& state, const std::vector<FoundWord>& finds) {
   state.foundCount = static_cast<std::int16_t>(finds.size());
