@@ -1,9 +1,31 @@
-// FileSite.cpp: the plain words for each file error number.
+// FileSite.cpp: the number a system refusal is shown as, and the plain words for each number.
 #include "files/FileSite.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace lexigrid {
+
+int FileErrorNumber(int errnoValue) {
+  switch (errnoValue) {
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return 5;
+    case ENOSPC:
+    case EDQUOT:
+      return 101;
+    default:
+      return errnoValue;
+  }
+}
 
 std::string FileErrorText(int errorNumber) {
   switch (errorNumber) {

@@ -1,4 +1,4 @@
-// FileSite.h: the fixed places named in the fatal message, one per failing call of the line file.
+// FileSite.h: what a fatal file error names: the failing call's place and the error's number.
 #pragma once
 
 #include <cstdint>

@@ -56,27 +56,6 @@ std::string FolderOf(const std::string& name) {
 
 }  // namespace
 
-int FileErrorNumber(int errnoValue) {
-  switch (errnoValue) {
-    case ENOENT:
-      return 2;
-    case ENOTDIR:
-      return 3;
-    case EMFILE:
-    case ENFILE:
-      return 4;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return 5;
-    case ENOSPC:
-    case EDQUOT:
-      return 101;
-    default:
-      return errnoValue;
-  }
-}
-
 FileWriteCall SwapFileWriteCall(FileWriteCall replacement) {
   const FileWriteCall previous = gWriteCall;
   gWriteCall = replacement != nullptr ? replacement : &::write;
