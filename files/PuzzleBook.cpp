@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/FileHeader.h"
 #include "files/MakerLine.h"
 #include "files/ReadResult.h"
 #include "files/TextLineFile.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr std::size_t kTitleChars = 50;
 constexpr std::size_t kFileNameChars = 11;
 
-void WriteHeader(TextLineFile& file) {
-  file.writeTextLine(kBookFileHeader);
-  file.writeTextLine(kMakerLine);
-}
-
 // Every entry of a book whose header has just been seen to match, those past the table's
 // 100 too, each cut to the widths it is read with. The data end at the first Ctrl-Z, so
 // nothing after one becomes an entry. The game's own saves can make a saved book longer
@@ -27,8 +23,7 @@ void WriteHeader(TextLineFile& file) {
 std::vector<BookEntry> ReadEveryEntry(const std::string& bookFileName) {
   TextLineFile file;
   file.openForReading(bookFileName);
-  file.readTextLine(50);
-  file.readTextLine(50);
+  SkipFileHeader(file);
   std::vector<BookEntry> entries;
   while (!file.atEnd()) {
     BookEntry entry;
@@ -46,7 +41,7 @@ std::vector<BookEntry> ReadEveryEntry(const std::string& bookFileName) {
 void ReplaceBook(const std::string& bookFileName, const std::vector<BookEntry>& entries) {
   TextLineFile file;
   file.openForReplacing(bookFileName);
-  WriteHeader(file);
+  WriteFileHeader(file, kBookFileHeader);
   for (const BookEntry& entry : entries) {
     file.writeTextLine(entry.title);
     file.writeTextLine(entry.fileName);
@@ -61,7 +56,7 @@ std::int16_t ReadBook(GameState& state, const std::string& bookFileName) {
   TextLineFile file;
   file.openForReading(bookFileName);
   state.bookCount = 0;
-  if (file.readTextLine(50) != kBookFileHeader || file.readTextLine(50) != kMakerLine) {
+  if (!ReadFileHeader(file, kBookFileHeader)) {
     file.close();
     return kFileCorrupted;
   }

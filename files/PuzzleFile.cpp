@@ -3,17 +3,26 @@
 
 #include <vector>
 
+#include "files/FileHeader.h"
 #include "files/MakerLine.h"
 #include "files/ReadResult.h"
 #include "files/TextLineFile.h"
 
 namespace lexigrid {
 
+namespace {
+
+// A word record's fields are read cut to these widths.
+constexpr std::size_t kWordChars = 50;
+constexpr std::size_t kNumberFieldChars = 4;
+
+}  // namespace
+
 std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName) {
   if (!ProbeFile(fileName)) return kFileNotFound;
   TextLineFile file;
   file.openForReading(fileName);
-  if (file.readTextLine(50) != kPuzzleFileHeader || file.readTextLine(50) != kMakerLine) {
+  if (!ReadFileHeader(file, kPuzzleFileHeader)) {
     file.close();
     return kFileCorrupted;
   }
@@ -22,10 +31,10 @@ std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName) {
   std::vector<PuzzleWord> words;
   while (words.size() < static_cast<std::size_t>(kMaxPuzzleWords) && !file.atEnd()) {
     PuzzleWord& word = words.emplace_back();
-    word.text = file.readTextLine(50);
-    word.start = file.readTextLine(4);
-    word.end = file.readTextLine(4);
-    word.direction = file.readTextLine(4);
+    word.text = file.readTextLine(kWordChars);
+    word.start = file.readTextLine(kNumberFieldChars);
+    word.end = file.readTextLine(kNumberFieldChars);
+    word.direction = file.readTextLine(kNumberFieldChars);
   }
   file.close();
   // Records beyond the new count keep what an earlier, longer puzzle left in them.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/FileHeader.h"
 #include "files/MakerLine.h"
 #include "files/TextLineFile.h"
 
@@ -12,7 +13,7 @@ namespace lexigrid::fuzz {
 std::optional<std::vector<BookEntry>> EveryBookEntry(const std::string& name) {
   TextLineFile file;
   file.openForReading(name);
-  if (file.readTextLine(50) != kBookFileHeader || file.readTextLine(50) != kMakerLine) {
+  if (!ReadFileHeader(file, kBookFileHeader)) {
     file.close();
     return std::nullopt;
   }
