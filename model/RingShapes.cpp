@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/BoardGeometry.h"
+
 namespace lexigrid {
 namespace {
 
@@ -25,11 +27,11 @@ constexpr PenStep LE(std::int16_t dx, std::int16_t dy) {
 
 // Along a row: the start cap closes the left side of the first cell, the end cap the right
 // side of the last, and the sides run level.
-constexpr std::array kRowStart = {MS(28, 0), LS(4, 0),  LS(0, 5),
-                                  LS(0, 10), LS(4, 15), LS(28, 15)};
-constexpr std::array kRowEnd = {ME(0, 0),   LE(24, 0),  LE(28, 5),
-                                LE(28, 10), LE(24, 15), LE(0, 15)};
-constexpr std::array kRowSides = {MS(28, 0), LE(0, 0), MS(28, 15), LE(0, 15)};
+constexpr std::array kRowStart = {MS(kCellWidth, 0), LS(4, 0),  LS(0, 5),
+                                  LS(0, 10), LS(4, 15), LS(kCellWidth, 15)};
+constexpr std::array kRowEnd = {ME(0, 0),   LE(24, 0),  LE(kCellWidth, 5),
+                                LE(kCellWidth, 10), LE(24, 15), LE(0, 15)};
+constexpr std::array kRowSides = {MS(kCellWidth, 0), LE(0, 0), MS(kCellWidth, 15), LE(0, 15)};
 
 // Down to the right: the caps cut the upper left corner of the first cell and the lower
 // right corner of the last.

@@ -17,7 +17,7 @@ struct PenStep {
   enum class Anchor : std::uint8_t { Start, End };
   Kind kind;
   Anchor anchor;
-  std::int16_t dx;  // 0..28
+  std::int16_t dx;  // 0..kCellWidth
   std::int16_t dy;  // 0..15
 };
 
