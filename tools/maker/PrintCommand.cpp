@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <optional>
 
+#include "tools/maker/FileKind.h"
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/PuzzlesToPrint.h"
 #include "tools/print/PrintJob.h"
@@ -23,12 +23,7 @@ struct PrintOptions {
 };
 
 // The game's own files, which an output must never overwrite.
-bool IsGameFile(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return extension == ".PZ" || extension == ".BK" || extension == ".SBK" || extension == ".SPZ";
-}
+bool IsGameFile(const std::string& path) { return FileKindOf(path) != FileKind::Unknown; }
 
 // Reads print's arguments into options; the text of the usage error, or empty.
 std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& options) {

@@ -1,8 +1,6 @@
 // PuzzlesToPrint.cpp: each book's puzzles in its order, each puzzle file alone, failures named.
 #include "tools/maker/PuzzlesToPrint.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,19 +15,13 @@
 #include "files/ReadResult.h"
 #include "files/SafeFileName.h"
 #include "model/GameState.h"
+#include "tools/maker/FileKind.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/print/PrintablePuzzle.h"
 
 namespace lexigrid::maker {
 
 namespace {
-
-std::string UpperExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return extension;
-}
 
 // Text from a file, fit to show on a terminal: a control byte becomes '?'.
 std::string Shown(const std::string& text) {
@@ -164,8 +156,8 @@ class Reader {
 
 }  // namespace
 
-bool IsBookPath(const std::string& path) { return UpperExtension(path) == ".BK"; }
-bool IsPuzzlePath(const std::string& path) { return UpperExtension(path) == ".PZ"; }
+bool IsBookPath(const std::string& path) { return FileKindOf(path) == FileKind::Book; }
+bool IsPuzzlePath(const std::string& path) { return FileKindOf(path) == FileKind::Puzzle; }
 
 PuzzlesToPrint ReadPuzzlesToPrint(const std::vector<std::string>& inputs) {
   PuzzlesToPrint found;
