@@ -98,6 +98,8 @@ TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
       {"twice", [](Lines& l) { l[2].replace(150, 3, "CAT"); }, "can be read 2 times"},
       {"backward twice", [](Lines& l) { l[2].replace(150, 3, "GOD"); }, "record 2 \"DOG\": the word can be read 2 times"},
       {"listed twice", [](Lines& l) { l.insert(l.end(), {"cat", "1", "31", "1"}); }, "record 4 \"cat\": repeats record 1"},
+      // A word's Latin-1 text is named in UTF-8, as the game shows it.
+      {"accented", [](Lines& l) { Field(l, 1, 0) = std::string("Caf\xE9"); }, "record 1 \"Caf\xC3\xA9\": the word cannot be written"},
       // A word inside another but not on its cells, or on the same cells read the other way.
       // SEAHORSE lies along row 10 from cell 11 to cell 116; row 13 from column 5 on runs
       // from cell 89.

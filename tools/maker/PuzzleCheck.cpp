@@ -10,6 +10,7 @@
 #include "files/TextLineFile.h"
 #include "model/TextToInteger.h"
 #include "tools/maker/FolderScope.h"
+#include "tools/maker/Latin1Text.h"
 #include "tools/maker/PuzzleGrid.h"
 #include "tools/maker/WordList.h"
 #include "tools/maker/WordNesting.h"
@@ -176,7 +177,8 @@ class Checker {
 
   void checkRecord(const std::vector<Record>& records, std::size_t index, bool gridOk) {
     const Record& record = records[index];
-    const std::string label = "record " + std::to_string(index + 1) + " \"" + record.text + "\": ";
+    const std::string label =
+        "record " + std::to_string(index + 1) + " \"" + Utf8FromLatin1(record.text) + "\": ";
     auto fault = [&](const std::string& text) { problem(label + text); };
 
     if (!record.whole) fault("the file ends before the record's four lines");
