@@ -23,7 +23,6 @@ namespace {
 constexpr std::size_t kReadWidth = 4096;
 constexpr std::size_t kTextWidth = 50;
 constexpr std::size_t kNumberWidth = 4;
-constexpr std::size_t kGridLineWidth = 250;
 
 struct Record {
   std::string text, start, end, direction;
