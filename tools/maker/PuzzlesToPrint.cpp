@@ -2,9 +2,7 @@
 #include "tools/maker/PuzzlesToPrint.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "model/GameState.h"
 #include "tools/maker/FileKind.h"
 #include "tools/maker/FolderScope.h"
+#include "tools/maker/PrivateCopies.h"
 #include "tools/print/PrintablePuzzle.h"
 
 namespace lexigrid::maker {
@@ -36,49 +35,6 @@ std::string Shown(const std::string& text) {
 std::string Failure(std::int16_t result) {
   return result == kFileNotFound ? "not found" : "corrupted";
 }
-
-// The game opens its files for reading and writing, so it takes a read-only file for a
-// missing one. Printing only reads: it copies each file into a private folder and reads the
-// copy there with the game's own readers, so a read-only book, such as an installed one,
-// prints all the same. A file larger than any puzzle or book could need is not copied.
-class PrivateCopies {
- public:
-  PrivateCopies() {
-    std::error_code error;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(error) / "lexigrid-print-XXXXXX").string();
-    if (!error && ::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~PrivateCopies() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  PrivateCopies(const PrivateCopies&) = delete;
-  PrivateCopies& operator=(const PrivateCopies&) = delete;
-
-  bool ok() const { return !folder_.empty(); }
-  const std::filesystem::path& folder() const { return folder_; }
-
-  // Copies the plain file at source in as name. False, copying nothing, when source is no
-  // plain file that can be read whole; name must be a plain file name.
-  bool take(const std::filesystem::path& source, const std::string& name) const {
-    constexpr std::uintmax_t kLargestCopy = 16u << 20;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(source, error)) return false;
-    const std::uintmax_t size = std::filesystem::file_size(source, error);
-    if (error || size > kLargestCopy) return false;
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    std::ifstream in(source, std::ios::binary);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-  }
-
- private:
-  std::filesystem::path folder_;
-};
 
 class Reader {
  public:
