@@ -14,11 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "model/BoardGeometry.h"
+
 namespace lexigrid::print {
 
 namespace {
 
-constexpr int kSide = 15;  // cells across and down
+// The printed grid is the board's: square, with this many cells across and down.
+static_assert(kGridColumns == kGridRows);
+constexpr int kSide = kGridColumns;
 
 // A cell of 12 mm (the grid then spans the page between its margins) leaves room to ring a
 // word with a pencil; 7 mm is the least that still does.
