@@ -12,8 +12,7 @@ bool IsDotName(std::string_view name) { return name == "." || name == ".."; }
 bool IsSafeFileName(std::string_view name) {
   if (name.empty()) return false;
   for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 32 || byte == 127) return false;
+    if (c == '/' || c == '\\' || IsControlByte(c)) return false;
   }
   if (IsDotName(name)) return false;
   // A book's file name field of ".." arrives here as "...PZ": its base is "..".

@@ -26,8 +26,7 @@ namespace {
 std::string Shown(const std::string& text) {
   std::string shown = text;
   for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) c = '?';
+    if (IsControlByte(c)) c = '?';
   }
   return shown;
 }
