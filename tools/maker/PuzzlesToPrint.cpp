@@ -39,14 +39,37 @@ class Reader {
  public:
   explicit Reader(PuzzlesToPrint& found) : found_(found) {}
 
-  void readBook(const std::string& path) {
+  // Reads the book or puzzle file at path from a private copy of it, in the copies' folder.
+  void read(const std::string& path) {
+    const bool book = IsBookPath(path);
+    // What a warning about the input itself says becomes of it.
+    const std::string lost = book ? "; nothing printed from it" : "; skipped";
     const std::optional<std::filesystem::path> source = Absolute(path);
     PrivateCopies copies;
-    if (!source || !copies.ok()) return warn(path + ": cannot be read; nothing printed from it");
+    if (!source || !copies.ok()) return warn(path + ": cannot be read" + lost);
     const std::string name = source->filename().string();
-    if (!copies.take(*source, name)) return warn(path + ": not found; nothing printed from it");
+    if (!copies.take(*source, name)) return warn(path + ": not found" + lost);
     FolderScope scope(copies.folder());
-    if (!scope.ok()) return warn(path + ": cannot be read; nothing printed from it");
+    if (!scope.ok()) return warn(path + ": cannot be read" + lost);
+    if (book) {
+      readBookEntries(path, name, source->parent_path(), copies);
+    } else {
+      readPuzzle(name, std::filesystem::path(name).stem().string(), path);
+    }
+  }
+
+ private:
+  static std::optional<std::filesystem::path> Absolute(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return std::nullopt;
+    return absolute;
+  }
+
+  // Reads the book copied in as name from the current folder, then each of its puzzles,
+  // copied from folder, the book's own; path names the book in warnings.
+  void readBookEntries(const std::string& path, const std::string& name,
+                       const std::filesystem::path& folder, const PrivateCopies& copies) {
     try {
       const std::int16_t result = ReadBook(state_, name);
       if (result != kFileRead) {
@@ -65,28 +88,9 @@ class Reader {
           path + " entry " + std::to_string(i + 1) + " \"" + entry.title + "\" (" + puzzle + ")";
       // A name that is not a plain name of the book's folder is never copied; the reader
       // then finds nothing under it, as the game would.
-      if (IsSafeFileName(puzzle)) copies.take(source->parent_path() / puzzle, puzzle);
+      if (IsSafeFileName(puzzle)) copies.take(folder / puzzle, puzzle);
       readPuzzle(puzzle, entry.title, label);
     }
-  }
-
-  void readPuzzleFile(const std::string& path) {
-    const std::optional<std::filesystem::path> source = Absolute(path);
-    PrivateCopies copies;
-    if (!source || !copies.ok()) return warn(path + ": cannot be read; skipped");
-    const std::string name = source->filename().string();
-    if (!copies.take(*source, name)) return warn(path + ": not found; skipped");
-    FolderScope scope(copies.folder());
-    if (!scope.ok()) return warn(path + ": cannot be read; skipped");
-    readPuzzle(name, std::filesystem::path(name).stem().string(), path);
-  }
-
- private:
-  static std::optional<std::filesystem::path> Absolute(const std::string& path) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (error) return std::nullopt;
-    return absolute;
   }
 
   // Reads name from the current folder; label names it in a warning.
@@ -117,13 +121,7 @@ bool IsPuzzlePath(const std::string& path) { return FileKindOf(path) == FileKind
 PuzzlesToPrint ReadPuzzlesToPrint(const std::vector<std::string>& inputs) {
   PuzzlesToPrint found;
   Reader reader(found);
-  for (const std::string& input : inputs) {
-    if (IsBookPath(input)) {
-      reader.readBook(input);
-    } else {
-      reader.readPuzzleFile(input);
-    }
-  }
+  for (const std::string& input : inputs) reader.read(input);
   return found;
 }
 
