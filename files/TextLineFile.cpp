@@ -347,6 +347,15 @@ bool ProbeFile(const std::string& name) {
   return ::close(fd) == 0 || errno == EINTR;
 }
 
+bool CreateEmptyFile(const std::string& name) {
+  if (!IsSafeFileName(name)) return false;
+  struct stat info;
+  if (::stat(name.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info))) return false;
+  const int fd = OpenRetrying(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
+  if (fd < 0) return false;
+  return ::close(fd) == 0 || errno == EINTR;
+}
+
 bool PrepareForReplacing(const std::string& name) {
   if (!IsSafeFileName(name)) return false;
   struct stat info;

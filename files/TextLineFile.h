@@ -56,6 +56,9 @@ class TextLineFile {
 // A name that is not a plain file name of this folder (see SafeFileName.h) gives false.
 bool ProbeFile(const std::string& name);
 
+// The file now exists and is empty. False for a read-only file and for an unsafe name.
+bool CreateEmptyFile(const std::string& name);
+
 // The probe before openForReplacing, which never empties what it may replace: an existing
 // file is left as it is and must be a writable file (a read-only one gives false); for a
 // missing one the folder must accept a new file of that name, and no file is left behind.

@@ -29,6 +29,23 @@ TEST_F(ProbeTest, ProbeNeedsAnExistingWritableFile) {
   EXPECT_EQ("data", ReadBytes("RO.PZ"));
 }
 
+TEST_F(ProbeTest, CreateEmptyFileCreatesOrEmpties) {
+  WriteBytes("OLD.SPZ", "data");
+  EXPECT_TRUE(CreateEmptyFile("OLD.SPZ"));
+  EXPECT_EQ("", ReadBytes("OLD.SPZ"));
+  EXPECT_TRUE(CreateEmptyFile("NEW.SPZ"));
+  EXPECT_EQ("", ReadBytes("NEW.SPZ"));
+}
+
+TEST_F(ProbeTest, CreateEmptyFileLeavesAReadOnlyFileAlone) {
+  WriteBytes("RO.SPZ", "data");
+  ASSERT_EQ(0, ::chmod("RO.SPZ", 0444));
+  std::filesystem::create_directory("DIR.SPZ");
+  EXPECT_FALSE(CreateEmptyFile("RO.SPZ"));
+  EXPECT_EQ("data", ReadBytes("RO.SPZ"));
+  EXPECT_FALSE(CreateEmptyFile("DIR.SPZ"));
+}
+
 TEST_F(ProbeTest, PrepareForReplacingNeverEmptiesAFile) {
   WriteBytes("OLD.SPZ", "data");
   WriteBytes("RO.SPZ", "data");
@@ -84,6 +101,7 @@ TEST_F(ProbeTest, UnsafeNamesNeverReachTheFileSystem) {
   for (const NameCase& c : kNames) {
     if (c.safe) continue;
     EXPECT_FALSE(ProbeFile(c.name)) << c.label;
+    EXPECT_FALSE(CreateEmptyFile(c.name)) << c.label;
     EXPECT_FALSE(PrepareForReplacing(c.name)) << c.label;
   }
   EXPECT_EQ("data", ReadBytes("SUB/X.PZ"));
