@@ -63,6 +63,16 @@ TEST(NewCommand, MakesTheBookWithItsHeadersAndACleanPuzzleBesideIt) {
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"LEXIGRID.BK", "ZOO.PZ"}));
 }
 
+TEST(NewCommand, TheSummaryCountsItsWords) {
+  TestFolder folder;
+  const MakerRun one = Maker(New(folder, "ONE", "Just one", {"GIRAFFE"}));
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_NE(one.out.find("ONE.PZ: 1 word, medium"), std::string::npos) << one.out;
+  const MakerRun two = Maker(New(folder, "TWO", "Two", {"GIRAFFE", "OKAPI"}));
+  ASSERT_EQ(two.status, 0) << two.err;
+  EXPECT_NE(two.out.find("TWO.PZ: 2 words, medium"), std::string::npos) << two.out;
+}
+
 TEST(NewCommand, WordsInsideWordsLieOnTheirCellsAtEveryLevel) {
   const Args words = {"SUN", "Sunflower", "CAT", "CATERPILLAR", "ANT", "ELEPHANT",
                       "KANSAS", "ARKANSAS", "TULIP", "DAISY"};

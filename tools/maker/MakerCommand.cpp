@@ -311,7 +311,9 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
       status != kExitOk) {
     return status;
   }
-  out << options.file << ".PZ: " << made.puzzle.words.size() << " words, " << LevelName(options.level)
+  const std::size_t placed = made.puzzle.words.size();
+  out << options.file << ".PZ: " << placed << (placed == 1 ? " word, " : " words, ")
+      << LevelName(options.level)
       << ", seed " << options.seed << "; listed in " << options.book << " as \"" << options.title
       << "\"\n";
   return kExitOk;
