@@ -34,13 +34,11 @@ class Raster {
         width_(image.width()),
         height_(image.height()) {}
 
-  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-
-  void set(int x, int y, QRgb p) {
-    if (!inside(x, y)) return;
-    at(x, y) = p;
-    touch(x, y, x + 1, y + 1);
+  bool inside(int x, int y) const {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(height_);
   }
+
   void invert(int x, int y) {
     if (!inside(x, y)) return;
     at(x, y) = inverted(at(x, y));
@@ -74,6 +72,28 @@ class Raster {
 
   bool changed() const { return changed_; }
   const Rect& changedArea() const { return area_; }
+
+  // A 1-pixel line walked by walk(visit): op(pixel) on each of its pixels on the surface.
+  // The pixels of a line run one way on both axes, so those on the surface are one stretch
+  // of the walk and its first and last pixels bound what changed.
+  template <typename Walk, typename Op>
+  void thinLine(Walk&& walk, Op&& op) {
+    bool any = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    walk([&](int x, int y) {
+      if (!inside(x, y)) return;
+      op(at(x, y));
+      if (!any) {
+        any = true;
+        x0 = x;
+        y0 = y;
+      }
+      x1 = x;
+      y1 = y;
+    });
+    if (any) touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
+  }
+  void invertInPlace(QRgb& p) { p = inverted(p); }
 
  private:
   // An inverted line crosses few colours (the board, the letters, the rings): the last
@@ -297,32 +317,51 @@ struct DeviceContext::Impl {
     }
   }
 
+  // A wide pen's squares along one line, put down in p. Where the walk runs straight (a
+  // level or upright stretch of it) the squares overlap into one rectangle, so a ring's
+  // long sides are a few fills rather than one square for each pixel.
+  void wideCopy(Raster& r, Point a, Point b, int w, int half, QRgb p) const {
+    bool open = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const auto flush = [&] {
+      if (open) r.fill(x0 - half, y0 - half, x1 - half + w, y1 - half + w, p);
+    };
+    walk(a, b, [&](int x, int y) {
+      const bool level = y0 == y1 && y == y0 && (x == x1 + 1 || x == x0 - 1);
+      const bool upright = x0 == x1 && x == x0 && (y == y1 + 1 || y == y0 - 1);
+      if (open && (level || upright)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+        return;
+      }
+      flush();
+      open = true;
+      x0 = x1 = x;
+      y0 = y1 = y;
+    });
+    flush();
+  }
+
   // The lines from path[0] through each following point, each leaving out its end.
   void stroke(std::span<const Point> path) {
     if (path.size() < 2) return;
     Raster r(*image);
     const int w = scale.pen(pen.width);
     const int half = scale.edge(std::max(pen.width, 1) / 2);
-    const auto squareAt = [&](int x, int y, QRgb p) {
-      if (w == 1) {
-        r.set(x, y, p);
-      } else {
-        r.fill(x - half, y - half, x - half + w, y - half + w, p);
-      }
-    };
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
       for (std::size_t i = 1; i < path.size(); ++i) {
         if (w == 1) {
-          walk(path[i - 1], path[i], [&](int x, int y) { squareAt(x, y, p); });
+          r.thinLine([&](auto&& visit) { walk(path[i - 1], path[i], visit); }, [p](QRgb& q) { q = p; });
         } else {
-          wideLineRuns(path[i - 1], path[i], w, half,
-                       [&](int left, int top, int right, int bottom) { r.fill(left, top, right, bottom, p); });
+          wideCopy(r, path[i - 1], path[i], w, half, p);
         }
       }
     } else if (path.size() == 2 && w == 1) {
       // One thin line never covers a pixel twice.
-      walk(path[0], path[1], [&](int x, int y) { r.invert(x, y); });
+      r.thinLine([&](auto&& visit) { walk(path[0], path[1], visit); }, [&r](QRgb& q) { r.invertInPlace(q); });
     } else if (path.size() == 2) {
       wideLineRuns(path[0], path[1], w, half,
                    [&](int left, int top, int right, int bottom) { r.invert(left, top, right, bottom); });

@@ -24,37 +24,44 @@ void WalkLine(Point a, Point b, Visit&& visit) {
   if (dx == 0 && dy == 0) return;
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   // Walk from the end with the smaller major coordinate, so that the pixels do not depend
-  // on which end came first; skip b wherever it falls in the walk.
-  Point from = a;
-  Point to = b;
-  if ((xMajor ? dx : dy) < 0) std::swap(from, to);
+  // on which end came first. The walk ends exactly on its far end, so b, which is left
+  // out, is its first pixel when the ends were swapped and its last otherwise.
+  const bool swapped = (xMajor ? dx : dy) < 0;
+  const Point from = swapped ? b : a;
+  const Point to = swapped ? a : b;
   const int major0 = xMajor ? from.x : from.y;
-  const int minor0 = xMajor ? from.y : from.x;
   const int n = xMajor ? to.x - from.x : to.y - from.y;            // > 0
   const int minorDelta = xMajor ? to.y - from.y : to.x - from.x;
   const int step = minorDelta < 0 ? -1 : 1;
   const long long dm = std::abs(minorDelta);                        // <= n
   // e is 2n times the distance (in the walk's minor direction) from the pixel to the exact
   // line. Moving on to the next pixel is due once the line is past the midpoint; at the
-  // midpoint itself the smaller coordinate wins, so an increasing walk waits and a
-  // decreasing walk moves.
+  // midpoint itself the smaller coordinate wins, so an increasing walk waits (e > n) and a
+  // decreasing walk moves (e >= n, that is e > n - 1). The step is taken without a branch:
+  // which way it goes follows the line's slope, not a pattern a predictor could learn.
   const long long twoN = 2LL * n;
+  const long long due = step > 0 ? n : n - 1;
   long long e = 0;
-  int offset = 0;
-  for (int i = 0; i <= n; ++i) {
-    if (i > 0) {
-      e += 2 * dm;
-      if (step > 0 ? e > n : e >= n) {
-        e -= twoN;
-        ++offset;
-      }
+  int minor = xMajor ? from.y : from.x;
+  const auto advance = [&] {
+    e += 2 * dm;
+    const int moved = e > due;
+    e -= twoN * moved;
+    minor += step * moved;
+  };
+  const int first = swapped ? 1 : 0;
+  const int last = swapped ? n : n - 1;
+  if (first > 0) advance();
+  if (xMajor) {
+    for (int i = first; i <= last; ++i) {
+      visit(major0 + i, minor);
+      advance();
     }
-    const int major = major0 + i;
-    const int minor = minor0 + step * offset;
-    const int x = xMajor ? major : minor;
-    const int y = xMajor ? minor : major;
-    if (x == b.x && y == b.y) continue;
-    visit(x, y);
+  } else {
+    for (int i = first; i <= last; ++i) {
+      visit(minor, major0 + i);
+      advance();
+    }
   }
 }
 
