@@ -13,6 +13,7 @@
 #include "launch/DataFolder.h"
 #include "platform/Application.h"
 #include "platform/NoDisplayExit.h"
+#include "platform/StartFailure.h"
 #include "resources/GameTemplates.h"
 #include "ui/BoardWindow.h"
 #include "ui/PuzzleApp.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   const launch::FolderChoice folder = launch::EnterDataFolder(request);
   if (!folder.error.empty()) {
     std::cerr << "lexigrid: " << folder.error << "\n";
+    platform::ShowStartFailure("lexigrid", "Lexigrid could not start: " + folder.error + ".");
     return 1;
   }
 
