@@ -28,6 +28,9 @@ constexpr int CellNumberAt(int column, int row) { return 1 + kGridRows * column 
 // The column and the row (0..14 each) of cell number 1..225.
 constexpr int ColumnOfCellNumber(int cellNumber) { return (cellNumber - 1) / kGridRows; }
 constexpr int RowOfCellNumber(int cellNumber) { return (cellNumber - 1) % kGridRows; }
+// The letters, though, run row by row (a puzzle file's letter line, the letter store): the
+// letter of column c and row r (0..14 each) is at index 15 * r + c.
+constexpr int LetterIndexAt(int column, int row) { return kGridColumns * row + column; }
 
 // Cell number n names CellId n + 299.
 // Any int is accepted; the sum is taken in 16 bits, as every CellId is.

@@ -101,7 +101,7 @@ TEST(CellNumbers, LettersAreStoredTransposed) {
     CellOrigin(kNarrow, CellIdOfNumber(c.number), x, y);
     const int column = (x - kNarrow.firstCell.left) / kCellWidth;
     const int row = (y - kNarrow.firstCell.top) / kCellHeight;
-    EXPECT_EQ(c.entry, kGridColumns * row + column) << c.number;
+    EXPECT_EQ(c.entry, LetterIndexAt(column, row)) << c.number;
     std::string text;
     letters.select(c.entry);
     letters.selectedText(5, text);

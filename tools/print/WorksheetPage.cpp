@@ -245,7 +245,7 @@ void PaintLetters(QPainter& painter, const QRectF& grid, double cell, const std:
   painter.setPen(Ink());
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
-      const std::size_t at = static_cast<std::size_t>(row * kSide + column);
+      const std::size_t at = static_cast<std::size_t>(LetterIndexAt(column, row));
       if (at >= letters.size()) return;
       const QChar letter = QChar::fromLatin1(letters[at]);
       if (letter.isSpace() || !letter.isPrint()) continue;
