@@ -58,7 +58,7 @@ struct Shape {
   std::span<const PenStep> sides;
 };
 
-constexpr std::array<Shape, 4> kShapes = {{
+constexpr std::array<Shape, kDirectionCodeCount> kShapes = {{
     {kRowStart, kRowEnd, kRowSides},
     {kFallingStart, kFallingEnd, kFallingSides},
     {kColumnStart, kColumnEnd, kColumnSides},
@@ -68,7 +68,7 @@ constexpr std::array<Shape, 4> kShapes = {{
 }  // namespace
 
 std::span<const PenStep> RingPieceSteps(RingPiece piece, std::int16_t direction) {
-  if (direction < 1 || direction > static_cast<std::int16_t>(kShapes.size())) return {};
+  if (direction < 1 || direction > kDirectionCodeCount) return {};
   const Shape& shape = kShapes[static_cast<std::size_t>(direction - 1)];
   switch (piece) {
     case RingPiece::StartCap: return shape.startCap;

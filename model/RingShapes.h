@@ -24,8 +24,11 @@ struct PenStep {
 // The height every ring spans from its cells' top: the upper rows, where the letters stand.
 inline constexpr std::int16_t kRingHeight = 15;
 
-// The steps of one piece for direction 1 (along a row), 2 (down to the right), 3 (down a
-// column) or 4 (down to the left); empty for any other direction.
+// Direction codes run from 1 to this: 1 along a row, 2 down to the right, 3 down a column,
+// 4 down to the left. Any other code names no direction and gets no ring.
+inline constexpr std::int16_t kDirectionCodeCount = 4;
+
+// The steps of one piece for a direction code; empty for a code outside 1..4.
 std::span<const PenStep> RingPieceSteps(RingPiece piece, std::int16_t direction);
 
 }  // namespace lexigrid

@@ -70,7 +70,7 @@ std::optional<Ring> RingOf(const PuzzleWord& word) {
   const std::optional<Cell> start = CellOfNumber(TextToInteger(word.start));
   const std::optional<Cell> end = CellOfNumber(TextToInteger(word.end));
   const std::int32_t direction = TextToInteger(word.direction);
-  if (!start || !end || direction < 1 || direction > 4) return std::nullopt;
+  if (!start || !end || direction < 1 || direction > kDirectionCodeCount) return std::nullopt;
   Ring ring;
   for (const RingPiece piece : {RingPiece::StartCap, RingPiece::EndCap, RingPiece::Sides}) {
     for (const PenStep& step : RingPieceSteps(piece, static_cast<std::int16_t>(direction))) {
