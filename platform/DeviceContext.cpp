@@ -73,28 +73,6 @@ class Raster {
   bool changed() const { return changed_; }
   const Rect& changedArea() const { return area_; }
 
-  // A 1-pixel line walked by walk(visit): op(pixel) on each of its pixels on the surface.
-  // The pixels of a line run one way on both axes, so those on the surface are one stretch
-  // of the walk and its first and last pixels bound what changed.
-  template <typename Walk, typename Op>
-  void thinLine(Walk&& walk, Op&& op) {
-    bool any = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    walk([&](int x, int y) {
-      if (!inside(x, y)) return;
-      op(at(x, y));
-      if (!any) {
-        any = true;
-        x0 = x;
-        y0 = y;
-      }
-      x1 = x;
-      y1 = y;
-    });
-    if (any) touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
-  }
-  void invertInPlace(QRgb& p) { p = inverted(p); }
-
  private:
   // An inverted line crosses few colours (the board, the letters, the rings): the last
   // answer is kept.
@@ -260,15 +238,15 @@ struct DeviceContext::Impl {
   // The device walk of the logical line from a up to, but not including, b: between the
   // device pixels of the two ends, its end drawn back by what the last logical pixel's
   // extra device pixels cover, so that a pen's squares end where that pixel ends.
-  template <typename Visit>
-  void walk(Point a, Point b, Visit&& visit) const {
-    if (a == b) return;
+  bool deviceEnds(Point a, Point b, Point& from, Point& to) const {
+    if (a == b) return false;
     if (scale.identity()) {
-      WalkLine(a, b, visit);
-      return;
+      from = a;
+      to = b;
+      return true;
     }
-    const Point from{scale.edge(a.x), scale.edge(a.y)};
-    Point to{scale.edge(b.x), scale.edge(b.y)};
+    from = Point{scale.edge(a.x), scale.edge(a.y)};
+    to = Point{scale.edge(b.x), scale.edge(b.y)};
     const int back = scale.unit() - 1;
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
@@ -277,7 +255,12 @@ struct DeviceContext::Impl {
       to.x -= static_cast<int>(std::lround(static_cast<double>(dx) * back / major));
       to.y -= static_cast<int>(std::lround(static_cast<double>(dy) * back / major));
     }
-    WalkLine(from, to, visit);
+    return true;
+  }
+  template <typename Visit>
+  void walk(Point a, Point b, Visit&& visit) const {
+    Point from, to;
+    if (deviceEnds(a, b, from, to)) WalkLine(from, to, visit);
   }
 
   // The pixels a wide pen covers along one line, as runs: run(left, top, right, bottom)
@@ -317,31 +300,12 @@ struct DeviceContext::Impl {
     }
   }
 
-  // A wide pen's squares along one line, put down in p. Where the walk runs straight (a
-  // level or upright stretch of it) the squares overlap into one rectangle, so a ring's
-  // long sides are a few fills rather than one square for each pixel.
-  void wideCopy(Raster& r, Point a, Point b, int w, int half, QRgb p) const {
-    bool open = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    const auto flush = [&] {
-      if (open) r.fill(x0 - half, y0 - half, x1 - half + w, y1 - half + w, p);
-    };
-    walk(a, b, [&](int x, int y) {
-      const bool level = y0 == y1 && y == y0 && (x == x1 + 1 || x == x0 - 1);
-      const bool upright = x0 == x1 && x == x0 && (y == y1 + 1 || y == y0 - 1);
-      if (open && (level || upright)) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-        return;
-      }
-      flush();
-      open = true;
-      x0 = x1 = x;
-      y0 = y1 = y;
-    });
-    flush();
+  // The device walk of one line as straight stretches (WalkRuns), each from its lower to
+  // its upper end.
+  template <typename Run>
+  void runs(Point a, Point b, Run&& run) const {
+    Point from, to;
+    if (deviceEnds(a, b, from, to)) WalkRuns(from, to, run);
   }
 
   // The lines from path[0] through each following point, each leaving out its end.
@@ -353,15 +317,14 @@ struct DeviceContext::Impl {
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
       for (std::size_t i = 1; i < path.size(); ++i) {
-        if (w == 1) {
-          r.thinLine([&](auto&& visit) { walk(path[i - 1], path[i], visit); }, [p](QRgb& q) { q = p; });
-        } else {
-          wideCopy(r, path[i - 1], path[i], w, half, p);
-        }
+        // Squares may overlap here: each stretch of the walk is one rectangle.
+        runs(path[i - 1], path[i], [&](int x0, int y0, int x1, int y1) {
+          r.fill(x0 - half, y0 - half, x1 - half + w, y1 - half + w, p);
+        });
       }
     } else if (path.size() == 2 && w == 1) {
       // One thin line never covers a pixel twice.
-      r.thinLine([&](auto&& visit) { walk(path[0], path[1], visit); }, [&r](QRgb& q) { r.invertInPlace(q); });
+      runs(path[0], path[1], [&](int x0, int y0, int x1, int y1) { r.invert(x0, y0, x1 + 1, y1 + 1); });
     } else if (path.size() == 2) {
       wideLineRuns(path[0], path[1], w, half,
                    [&](int left, int top, int right, int bottom) { r.invert(left, top, right, bottom); });

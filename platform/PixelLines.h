@@ -65,4 +65,53 @@ void WalkLine(Point a, Point b, Visit&& visit) {
   }
 }
 
+// The pixels of WalkLine(a, b), in the same order, as straight stretches: run(x0, y0, x1,
+// y1) for each stretch of pixels that share their minor coordinate, from (x0, y0) to
+// (x1, y1) inclusive, both on the major axis's line. Each stretch's length comes from the
+// walk's error term at once, so a long shallow line costs a few steps rather than one per
+// pixel.
+template <typename Run>
+void WalkRuns(Point a, Point b, Run&& run) {
+  const int dx = b.x - a.x;
+  const int dy = b.y - a.y;
+  if (dx == 0 && dy == 0) return;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const bool swapped = (xMajor ? dx : dy) < 0;
+  const Point from = swapped ? b : a;
+  const Point to = swapped ? a : b;
+  const int major0 = xMajor ? from.x : from.y;
+  const int n = xMajor ? to.x - from.x : to.y - from.y;
+  const int minorDelta = xMajor ? to.y - from.y : to.x - from.x;
+  const int step = minorDelta < 0 ? -1 : 1;
+  const long long dm = std::abs(minorDelta);
+  const long long twoN = 2LL * n;
+  const long long due = step > 0 ? n : n - 1;
+  // As in WalkLine: e <= due at every pixel, and the minor coordinate moves on at the first
+  // step that takes e past due.
+  long long e = 0;
+  int minor = xMajor ? from.y : from.x;
+  int i = swapped ? 1 : 0;
+  const int last = swapped ? n : n - 1;
+  if (i > 0) {
+    e += 2 * dm;
+    if (e > due) {
+      e -= twoN;
+      minor += step;
+    }
+  }
+  while (i <= last) {
+    // The steps until the minor coordinate moves: the least k >= 1 with e + 2dm k > due.
+    const long long k = dm == 0 ? static_cast<long long>(last - i) + 1 : (due - e) / (2 * dm) + 1;
+    const int end = static_cast<int>(std::min<long long>(i + k - 1, last));
+    if (xMajor) {
+      run(major0 + i, minor, major0 + end, minor);
+    } else {
+      run(minor, major0 + i, minor, major0 + end);
+    }
+    e += 2 * dm * k - twoN;
+    minor += step;
+    i = end + 1;
+  }
+}
+
 }  // namespace platform
