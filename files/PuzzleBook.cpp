@@ -13,9 +13,6 @@ namespace lexigrid {
 
 namespace {
 
-constexpr std::size_t kTitleChars = 50;
-constexpr std::size_t kFileNameChars = 11;
-
 // Every entry of a book whose header has just been seen to match, those past the table's
 // 100 too, each cut to the widths it is read with. The data end at the first Ctrl-Z, so
 // nothing after one becomes an entry. The game's own saves can make a saved book longer
@@ -27,8 +24,8 @@ std::vector<BookEntry> ReadEveryEntry(const std::string& bookFileName) {
   std::vector<BookEntry> entries;
   while (!file.atEnd()) {
     BookEntry entry;
-    entry.title = file.readTextLine(kTitleChars);
-    entry.fileName = file.readTextLine(kFileNameChars);
+    entry.title = file.readTextLine(kBookTitleChars);
+    entry.fileName = file.readTextLine(kBookFileNameChars);
     entries.push_back(std::move(entry));
   }
   file.close();
@@ -65,8 +62,8 @@ std::int16_t ReadBook(GameState& state, const std::string& bookFileName) {
   while (state.bookCount < kMaxBookEntries && !file.atEnd()) {
     BookEntry& entry = state.book[static_cast<std::size_t>(state.bookCount)];
     ++state.bookCount;
-    entry.title = file.readTextLine(kTitleChars);
-    entry.fileName = file.readTextLine(kFileNameChars);
+    entry.title = file.readTextLine(kBookTitleChars);
+    entry.fileName = file.readTextLine(kBookFileNameChars);
   }
   file.close();
   return kFileRead;

@@ -10,14 +10,6 @@
 
 namespace lexigrid {
 
-namespace {
-
-// A word record's fields are read cut to these widths.
-constexpr std::size_t kWordChars = 50;
-constexpr std::size_t kNumberFieldChars = 4;
-
-}  // namespace
-
 std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName) {
   if (!ProbeFile(fileName)) return kFileNotFound;
   TextLineFile file;
@@ -31,10 +23,10 @@ std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName) {
   std::vector<PuzzleWord> words;
   while (words.size() < static_cast<std::size_t>(kMaxPuzzleWords) && !file.atEnd()) {
     PuzzleWord& word = words.emplace_back();
-    word.text = file.readTextLine(kWordChars);
-    word.start = file.readTextLine(kNumberFieldChars);
-    word.end = file.readTextLine(kNumberFieldChars);
-    word.direction = file.readTextLine(kNumberFieldChars);
+    word.text = file.readTextLine(kWordTextChars);
+    word.start = file.readTextLine(kWordNumberChars);
+    word.end = file.readTextLine(kWordNumberChars);
+    word.direction = file.readTextLine(kWordNumberChars);
   }
   file.close();
   // Records beyond the new count keep what an earlier, longer puzzle left in them.

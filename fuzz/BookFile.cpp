@@ -20,8 +20,8 @@ std::optional<std::vector<BookEntry>> EveryBookEntry(const std::string& name) {
   std::vector<BookEntry> entries;
   while (!file.atEnd()) {
     BookEntry entry;
-    entry.title = file.readTextLine(50);
-    entry.fileName = file.readTextLine(11);
+    entry.title = file.readTextLine(kBookTitleChars);
+    entry.fileName = file.readTextLine(kBookFileNameChars);
     entries.push_back(std::move(entry));
   }
   file.close();

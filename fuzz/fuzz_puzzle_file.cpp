@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (state.gridLine.size() > static_cast<std::size_t>(kGridLineMax)) fuzz::Broken("letter line");
   for (int i = 0; i < state.puzzleWordCount; ++i) {
     const PuzzleWord& word = state.puzzleWords[static_cast<std::size_t>(i)];
-    if (word.text.size() > 50 || word.start.size() > 4 || word.end.size() > 4 || word.direction.size() > 4) {
+    if (word.text.size() > kWordTextChars || word.start.size() > kWordNumberChars ||
+        word.end.size() > kWordNumberChars || word.direction.size() > kWordNumberChars) {
       fuzz::Broken("field wider than its width");
     }
   }
