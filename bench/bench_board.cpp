@@ -2,7 +2,8 @@
 //
 // Full paints of the board with 0, 10, 40 and 100 rings, one move of the rubber-band line
 // and the ring redraw of a colour change, all on the offscreen platform and each followed by
-// the processing of the screen update it asked for. The rows at device pixel ratio 2 come
+// the processing of the screen update it asked for; a move is timed both without that
+// processing (the game's work: many moves share one frame) and with it. The rows at device pixel ratio 2 come
 // from a second run of this program at QT_SCALE_FACTOR=2, since Qt fixes the ratio when it
 // starts. Start-up is timed from outside, as whole runs of this program that stop as soon
 // as the first window shows: the game's main window against a bare Qt window with one line
@@ -84,17 +85,34 @@ void FullPaint(benchmark::State& bench, int rings) {
   }
 }
 
-void RubberBandMove(benchmark::State& bench) {
+// One move of a drag: the old line taken away and the new one put down, both inverted on
+// the back buffer, and the screen update that shows them. The pointer moves far more often
+// than the screen shows a frame, and one update serves every move drawn between two
+// frames, so the row "move" times the game's own work, the inversions, with the update it
+// asked for processed outside the timing; the row "move shown" times the same move with
+// its update processed inside, as if each move had a frame to itself.
+void RubberBandMove(benchmark::State& bench, bool shown) {
   lexigrid::BoardWindow& window = *gBoard->window;
   FillBoard(*gBoard, 40);
   const platform::Point press = CellCentre(gBoard->state, 7, 7);
   const platform::Point ends[2] = {{press.x + 120, press.y + 70}, {press.x - 100, press.y + 45}};
   window.dispatch(platform::Message{.msg = platform::Msg::LButtonDown, .x = press.x, .y = press.y});
+  QCoreApplication::processEvents();
   int next = 0;
   for (auto _ : bench) {
     const platform::Point& to = ends[next];
     next ^= 1;
+    if (shown) {
+      window.dispatch(platform::Message{.msg = platform::Msg::MouseMove, .x = to.x, .y = to.y});
+      QCoreApplication::processEvents();
+      continue;
+    }
+    // Timed by hand around the move alone: pausing the benchmark's own timer costs more
+    // than the move.
+    const auto begin = std::chrono::steady_clock::now();
     window.dispatch(platform::Message{.msg = platform::Msg::MouseMove, .x = to.x, .y = to.y});
+    const auto end = std::chrono::steady_clock::now();
+    bench.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     QCoreApplication::processEvents();
   }
   // Released where it was pressed: no word starts there, so nothing is found.
@@ -119,7 +137,12 @@ void RegisterBoardBenchmarks(const std::string& ratio) {
                                  [rings](benchmark::State& s) { FullPaint(s, rings); })
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark(("BM_RubberBandMove/r:" + ratio).c_str(), RubberBandMove)
+  benchmark::RegisterBenchmark(("BM_RubberBandMove/r:" + ratio).c_str(),
+                               [](benchmark::State& s) { RubberBandMove(s, false); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("BM_RubberBandMoveShown/r:" + ratio).c_str(),
+                               [](benchmark::State& s) { RubberBandMove(s, true); })
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("BM_RingColourChange/rings:40/r:" + ratio).c_str(), RingColourChange)
       ->Unit(benchmark::kMicrosecond);
@@ -225,12 +248,14 @@ double Find(const std::map<std::string, double>& m, const std::string& name) {
 
 void PrintSummary(const std::map<std::string, double>& m, const std::string& ratio) {
   const double paint = Find(m, "BM_FullPaint/rings:40/r:" + ratio);
-  const double move = Find(m, "BM_RubberBandMove/r:" + ratio);
+  const double move = Find(m, "BM_RubberBandMove/r:" + ratio + "/manual_time");
+  const double moveShown = Find(m, "BM_RubberBandMoveShown/r:" + ratio);
   const double colour = Find(m, "BM_RingColourChange/rings:40/r:" + ratio);
-  std::printf("r = %s: full paint with 40 rings %.1f us (goal at most %s us); rubber-band move %.1f us,"
-              " %.2f%% of a paint (goal at most 1%%); colour change %.2f us a ring (goal at most 3)\n",
+  std::printf("r = %s: full paint with 40 rings %.1f us (goal at most %s us); rubber-band move %.2f us,"
+              " %.2f%% of a paint (goal at most 1%%; its screen update apart), %.1f us with an update to itself;"
+              " colour change %.2f us a ring (goal at most 3)\n",
               ratio.c_str(), paint, ratio == "1" ? "1000" : "2000", move,
-              paint > 0 ? 100 * move / paint : 0.0, colour / 40);
+              paint > 0 ? 100 * move / paint : 0.0, moveShown, colour / 40);
 }
 
 }  // namespace

@@ -57,6 +57,33 @@ class Raster {
     }
     touch(left, top, right, bottom);
   }
+  // A thin inverted line given as its straight stretches (walk(run) calls run(x0, y0, x1,
+  // y1) for each, in order) whose ends from and to lie on the surface: the whole line does,
+  // so no stretch needs clipping, and the first and last stretches bound what changed.
+  template <typename Walk>
+  void invertInside(Walk&& walk) {
+    bool any = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    walk([&](int x0, int y0, int x1, int y1) {
+      for (int y = y0; y <= y1; ++y) {
+        QRgb* p = row(y) + x0;
+        for (QRgb* end = p + (x1 - x0) + 1; p != end; ++p) *p = inverted(*p);
+      }
+      if (!any) {
+        any = true;
+        left = x0;
+        top = y0;
+        right = x1 + 1;
+        bottom = y1 + 1;
+        return;
+      }
+      left = std::min(left, x0);
+      top = std::min(top, y0);
+      right = std::max(right, x1 + 1);
+      bottom = std::max(bottom, y1 + 1);
+    });
+    if (any) touch(left, top, right, bottom);
+  }
   bool clip(int& left, int& top, int& right, int& bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -324,7 +351,13 @@ struct DeviceContext::Impl {
       }
     } else if (path.size() == 2 && w == 1) {
       // One thin line never covers a pixel twice.
-      runs(path[0], path[1], [&](int x0, int y0, int x1, int y1) { r.invert(x0, y0, x1 + 1, y1 + 1); });
+      Point from, to;
+      if (!deviceEnds(path[0], path[1], from, to)) {
+      } else if (r.inside(from.x, from.y) && r.inside(to.x, to.y)) {
+        r.invertInside([&](auto&& run) { WalkRuns(from, to, run); });
+      } else {
+        WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) { r.invert(x0, y0, x1 + 1, y1 + 1); });
+      }
     } else if (path.size() == 2) {
       wideLineRuns(path[0], path[1], w, half,
                    [&](int left, int top, int right, int bottom) { r.invert(left, top, right, bottom); });
