@@ -6,9 +6,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "tools/maker/Cells.h"
-#include "tools/maker/SharingCounts.h"
-
 namespace lexigrid::maker {
 
 std::optional<Level> ParseLevel(std::string_view name) {
@@ -73,10 +70,70 @@ constexpr std::uint32_t kJitter = 64;
 // The tries one restart may take: enough to place every word with a little backing up.
 long RunTries(std::size_t words) { return 10 + static_cast<long>(words) * 3 / 2; }
 
+// One bit per grid cell (row by row). Bits past the last cell may hold junk after a shift
+// toward them; every mask that decides anything is cut by a mask of real start cells.
+struct Cells {
+  std::array<std::uint64_t, 4> w{};
+
+  Cells& operator&=(const Cells& o) {
+    for (std::size_t i = 0; i < 4; ++i) w[i] &= o.w[i];
+    return *this;
+  }
+  friend Cells operator&(Cells a, const Cells& b) { return a &= b; }
+  friend Cells operator|(Cells a, const Cells& b) {
+    for (std::size_t i = 0; i < 4; ++i) a.w[i] |= b.w[i];
+    return a;
+  }
+  friend Cells operator^(Cells a, const Cells& b) {
+    for (std::size_t i = 0; i < 4; ++i) a.w[i] ^= b.w[i];
+    return a;
+  }
+  Cells without(const Cells& o) const {
+    Cells r = *this;
+    for (std::size_t i = 0; i < 4; ++i) r.w[i] &= ~o.w[i];
+    return r;
+  }
+  bool any() const { return (w[0] | w[1] | w[2] | w[3]) != 0; }
+  void set(int cell) { w[static_cast<std::size_t>(cell) >> 6] |= std::uint64_t{1} << (cell & 63); }
+  void reset(int cell) { w[static_cast<std::size_t>(cell) >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
+  // The first set cell from cell on, or kCells when none.
+  int next(int cell) const {
+    for (int word = cell >> 6; word < 4; ++word) {
+      std::uint64_t bits = w[static_cast<std::size_t>(word)];
+      if (word == cell >> 6) bits &= ~std::uint64_t{0} << (cell & 63);
+      if (bits != 0) return word * 64 + std::countr_zero(bits);
+    }
+    return kCells;
+  }
+
+  // Bit c of the result is bit c + by of this mask (by may be negative).
+  Cells shifted(int by) const {
+    Cells r;
+    if (by >= 0) {
+      const std::size_t q = static_cast<std::size_t>(by) >> 6;
+      const unsigned b = static_cast<unsigned>(by) & 63u;
+      for (std::size_t i = 0; i + q < 4; ++i) {
+        const std::uint64_t lo = w[i + q];
+        const std::uint64_t hi = i + q + 1 < 4 ? w[i + q + 1] : 0;
+        r.w[i] = b ? (lo >> b) | (hi << (64 - b)) : lo;
+      }
+    } else {
+      const std::size_t q = static_cast<std::size_t>(-by) >> 6;
+      const unsigned b = static_cast<unsigned>(-by) & 63u;
+      for (std::size_t i = q; i < 4; ++i) {
+        const std::uint64_t hi = w[i - q];
+        const std::uint64_t lo = i > q ? w[i - q - 1] : 0;
+        r.w[i] = b ? (hi << b) | (lo >> (64 - b)) : hi;
+      }
+    }
+    return r;
+  }
+};
+
 class Search {
  public:
   Search(const std::vector<std::string>& letters, Level level, Prng& random)
-      : letters_(letters), steps_(StepsOf(level)), random_(random), sharing_(letters, steps_) {}
+      : letters_(letters), steps_(StepsOf(level)), random_(random) {}
 
   PlaceOutcome run(long budget) {
     PlaceOutcome outcome;
@@ -125,7 +182,7 @@ class Search {
     emptyCells_ = Cells{};
     for (int cell = 0; cell < kCells; ++cell) emptyCells_.set(cell);
     resetShifted();
-    sharing_.restart();
+    for (auto& cells : letterCells_) cells = Cells{};
     if (starts_.empty()) makeStarts();
     resetClosed();
     order_.resize(letters_.size());
@@ -280,7 +337,7 @@ class Search {
       int most = -1;
       for (std::size_t j = depth; j < order_.size(); ++j) {
         const std::string& word = letters_[order_[j]];
-        const int shared = sharing_.mostShared(order_[j]);
+        const int shared = mostShared(word);
         if (shared < 0) {
           chosen = j;
           break;
@@ -312,6 +369,56 @@ class Search {
         }
       }
     }
+  }
+
+  // The most letters word shares with the grid at any position it fits (not lying wholly
+  // on placed letters), or -1 when it fits nowhere.
+  int mostShared(const std::string& word) const {
+    // Three bits count up to seven shared letters, all a word of up to eight letters can
+    // share without lying wholly on placed ones.
+    return word.size() <= 8 ? mostSharedCounting<3>(word) : mostSharedCounting<4>(word);
+  }
+
+  template <std::size_t Bits>
+  int mostSharedCounting(const std::string& word) const {
+    const int length = static_cast<int>(word.size());
+    int most = -1;
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+      Cells fit = starts_[s][static_cast<std::size_t>(length)];
+      Cells all = fit;
+      std::array<Cells, Bits> count{};  // bit-sliced count of shared letters at each start
+      for (int i = 0; i < length && fit.any(); ++i) {
+        const Cells& same = letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
+        if (!same.any()) {
+          fit &= shifted_[s][static_cast<std::size_t>(i)][kEmptySlot];
+          all = Cells{};
+          continue;
+        }
+        const auto& slots = shifted_[s][static_cast<std::size_t>(i)];
+        const Cells& here = slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
+        fit &= here | slots[kEmptySlot];
+        all &= here;
+        Cells carry = here;
+        for (auto& bit : count) {
+          const Cells next = bit & carry;
+          bit = bit ^ carry;
+          carry = next;
+        }
+      }
+      fit = fit.without(all);
+      if (!fit.any()) continue;
+      int value = 0;
+      Cells at = fit;
+      for (std::size_t b = Bits; b-- > 0;) {
+        const Cells with = at & count[b];
+        if (with.any()) {
+          at = with;
+          value |= 1 << b;
+        }
+      }
+      most = std::max(most, value);
+    }
+    return most;
   }
 
   // Keeps the kBranching best positions of the word at depth. Spread out, they are drawn
@@ -458,7 +565,7 @@ class Search {
         cell = word[static_cast<std::size_t>(i)];
         emptyCells_.reset(at);
         markShifted(at, static_cast<std::size_t>(cell - 'A'), true);
-        if (dense_) sharing_.fill(at, cell);
+        letterCells_[static_cast<std::size_t>(cell - 'A')].set(at);
         markNeighbours(at, 1);
       }
     }
@@ -469,9 +576,9 @@ class Search {
       const int at = frame.current.cellAt(i);
       if (--uses_[static_cast<std::size_t>(at)] == 0) {
         char& cell = grid_[static_cast<std::size_t>(at)];
+        letterCells_[static_cast<std::size_t>(cell - 'A')].reset(at);
         emptyCells_.set(at);
         markShifted(at, static_cast<std::size_t>(cell - 'A'), false);
-        if (dense_) sharing_.empty(at, cell);
         cell = kEmpty;
         markNeighbours(at, -1);
       }
@@ -484,15 +591,13 @@ class Search {
   Prng& random_;
   bool dense_ = false;
   Cells emptyCells_;
-  // shifted_[s][i][letter]: the cells holding letter, shifted by i steps along steps_[s], so
-  // that bit c says whether the i-th cell from c holds that letter; slot kEmptySlot the same
-  // for emptyCells_. Kept up to date cell by cell instead of shifting the masks for every word.
+  // shifted_[s][i][letter]: letterCells_[letter] shifted by i steps along steps_[s], so that
+  // bit c says whether the i-th cell from c holds that letter; slot kEmptySlot the same for
+  // emptyCells_. Kept up to date cell by cell instead of shifting the masks for every word.
   static constexpr std::size_t kEmptySlot = 26;
   std::vector<std::array<std::array<Cells, 27>, kSide>> shifted_;
+  std::array<Cells, 26> letterCells_{};
   std::vector<std::vector<Cells>> starts_;
-  // How many letters each word could share with grid_, told of each cell put or lifted
-  // while packing densely (spread-out runs never ask).
-  SharingCounts sharing_;
 
   Grid grid_{};
   std::array<std::uint8_t, kCells> uses_{};  // how many placed words cover each cell
