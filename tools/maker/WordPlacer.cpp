@@ -133,7 +133,9 @@ struct Cells {
 class Search {
  public:
   Search(const std::vector<std::string>& letters, Level level, Prng& random)
-      : letters_(letters), steps_(StepsOf(level)), random_(random) {}
+      : letters_(letters), steps_(StepsOf(level)), random_(random) {
+    for (const std::string& word : letters) longest_ = std::max(longest_, word.size());
+  }
 
   PlaceOutcome run(long budget) {
     PlaceOutcome outcome;
@@ -528,7 +530,7 @@ class Search {
     shifted_.resize(steps_.size());
     for (std::size_t s = 0; s < steps_.size(); ++s) {
       const int stride = steps_[s].dr * kSide + steps_[s].dc;
-      for (std::size_t i = 0; i < static_cast<std::size_t>(kSide); ++i) {
+      for (std::size_t i = 0; i < longest_; ++i) {
         for (auto& cells : shifted_[s][i]) cells = Cells{};
         shifted_[s][i][kEmptySlot] = emptyCells_.shifted(stride * static_cast<int>(i));
       }
@@ -539,7 +541,7 @@ class Search {
   void markShifted(int at, std::size_t letter, bool filled) {
     for (std::size_t s = 0; s < steps_.size(); ++s) {
       const int stride = steps_[s].dr * kSide + steps_[s].dc;
-      for (std::size_t i = 0; i < static_cast<std::size_t>(kSide); ++i) {
+      for (std::size_t i = 0; i < longest_; ++i) {
         const int bit = at - stride * static_cast<int>(i);
         if (bit < 0 || bit >= 256) continue;
         auto& slots = shifted_[s][i];
@@ -590,10 +592,12 @@ class Search {
   std::vector<Step> steps_;
   Prng& random_;
   bool dense_ = false;
+  std::size_t longest_ = 0;  // letters in the longest word
   Cells emptyCells_;
   // shifted_[s][i][letter]: letterCells_[letter] shifted by i steps along steps_[s], so that
   // bit c says whether the i-th cell from c holds that letter; slot kEmptySlot the same for
-  // emptyCells_. Kept up to date cell by cell instead of shifting the masks for every word.
+  // emptyCells_. Kept up to date cell by cell instead of shifting the masks for every word,
+  // and only for the shifts up to the longest word's length, since none reaches further.
   static constexpr std::size_t kEmptySlot = 26;
   std::vector<std::array<std::array<Cells, 27>, kSide>> shifted_;
   std::array<Cells, 26> letterCells_{};
