@@ -37,7 +37,7 @@ CellId CellAt(const BoardLayout& layout, std::int16_t x, std::int16_t y) {
 void CellOrigin(const BoardLayout& layout, CellId id, std::int16_t& x, std::int16_t& y) {
   int columnOffset = 0;
   if (IsGridCell(id)) {
-    columnOffset = kCellWidth * ((id - kFirstCellId) / kGridRows);
+    columnOffset = kCellWidth * ColumnOfCellNumber(CellNumberOf(id));
   }
   x = Int16(layout.firstCell.left + columnOffset);
   y = Int16(layout.firstCell.top + kCellHeight * (id % kGridRows));

@@ -37,6 +37,8 @@ constexpr int LetterIndexAt(int column, int row) { return kGridColumns * row + c
 constexpr CellId CellIdOfNumber(int cellNumber) {
   return static_cast<CellId>(static_cast<unsigned>(cellNumber) + 299u);
 }
+// The cell number of a CellId, the inverse of CellIdOfNumber (1..225 for a grid cell).
+constexpr int CellNumberOf(CellId id) { return id - kFirstCellId + 1; }
 
 // The layout for a screen of this width: the first layout (grid at 184, 98) below 1024
 // pixels, the second (grid at 284, 158) from 1024 on.

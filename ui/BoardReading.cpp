@@ -15,9 +15,8 @@ namespace {
 // The letters stay in the store from a puzzle's start until the board is cleared.
 bool PuzzleOnBoard(const GameState& state) { return state.letterStore->count() > 0; }
 
-bool OnBoard(CellId id) { return id >= kFirstCellId && id <= kLastCellId; }
-int ColumnOf(CellId id) { return (id - kFirstCellId) / kGridRows; }
-int RowOf(CellId id) { return (id - kFirstCellId) % kGridRows; }
+int ColumnOf(CellId id) { return ColumnOfCellNumber(CellNumberOf(id)); }
+int RowOf(CellId id) { return RowOfCellNumber(CellNumberOf(id)); }
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 // The word of the puzzle file whose first and last cells these are.
@@ -58,7 +57,7 @@ std::vector<CellReading> ReadBoard(const GameState& state) {
   const int found = std::min<int>(state.foundCount, kMaxFoundWords);
   for (int i = 0; i < found; ++i) {
     const FoundWord& word = state.found[static_cast<std::size_t>(i)];
-    if (!OnBoard(word.startCell) || !OnBoard(word.endCell)) continue;
+    if (!IsGridCell(word.startCell) || !IsGridCell(word.endCell)) continue;
     const std::string_view text = WordText(state, word);
     if (text.empty()) continue;  // a damaged record naming no word of the puzzle
     const int dc = ColumnOf(word.endCell) - ColumnOf(word.startCell);
