@@ -1,35 +1,23 @@
 // FileShow.cpp: the fields of a puzzle file, a book or a saved progress file as the game sees them.
 #include "tools/maker/FileShow.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
+#include <cstddef>
+#include <string>
 
 #include "files/FatalFileError.h"
 #include "files/ProgressFile.h"
 #include "files/PuzzleBook.h"
 #include "files/PuzzleFile.h"
 #include "files/ReadResult.h"
+#include "model/BoardGeometry.h"
 #include "model/GameState.h"
+#include "tools/maker/FileKind.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
 
 namespace lexigrid::maker {
 
 namespace {
-
-enum class Kind { Puzzle, Book, SavedBook, Progress, Unknown };
-
-Kind KindOf(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (extension == ".PZ") return Kind::Puzzle;
-  if (extension == ".BK") return Kind::Book;
-  if (extension == ".SBK") return Kind::SavedBook;
-  if (extension == ".SPZ") return Kind::Progress;
-  return Kind::Unknown;
-}
 
 const char* ResultName(std::int16_t result) {
   if (result == kFileRead) return "read";
@@ -48,8 +36,9 @@ int ShowPuzzle(GameState& state, const std::string& name, std::ostream& out) {
   out << "result: " << ResultName(result) << '\n';
   if (result != kFileRead) return StatusOf(result);
   out << "gridLine: " << Utf8FromLatin1(state.gridLine) << '\n';
-  for (std::size_t row = 0; row < 15; ++row) {
-    const std::string letters = state.gridLine.size() > row * 15 ? state.gridLine.substr(row * 15, 15) : "";
+  for (int row = 0; row < kGridRows; ++row) {
+    const auto first = static_cast<std::size_t>(LetterIndexAt(0, row));
+    const std::string letters = state.gridLine.size() > first ? state.gridLine.substr(first, kGridColumns) : "";
     out << "row " << row + 1 << ": " << Utf8FromLatin1(letters) << '\n';
   }
   out << "puzzleWordCount: " << state.puzzleWordCount << '\n';
@@ -97,8 +86,8 @@ int ShowProgress(GameState& state, const std::string& name, std::ostream& out) {
 }  // namespace
 
 int ShowFile(const std::string& path, std::ostream& out, std::ostream& err) {
-  const Kind kind = KindOf(path);
-  if (kind == Kind::Unknown) {
+  const FileKind kind = FileKindOf(path);
+  if (kind == FileKind::Unknown) {
     err << "lexigrid-maker: " << path << ": not a .PZ, .BK, .SBK or .SPZ file\n";
     return 2;
   }
@@ -115,8 +104,8 @@ int ShowFile(const std::string& path, std::ostream& out, std::ostream& err) {
   GameState state;
   try {
     switch (kind) {
-      case Kind::Puzzle: return ShowPuzzle(state, where.name, out);
-      case Kind::Progress: return ShowProgress(state, where.name, out);
+      case FileKind::Puzzle: return ShowPuzzle(state, where.name, out);
+      case FileKind::Progress: return ShowProgress(state, where.name, out);
       default: return ShowBook(state, where.name, out);
     }
   } catch (const FatalFileError& failure) {
