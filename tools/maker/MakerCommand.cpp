@@ -14,6 +14,7 @@
 #include "files/FatalFileError.h"
 #include "files/SafeFileName.h"
 #include "files/TextLineFile.h"
+#include "model/BookEntry.h"
 #include "tools/maker/BookEditor.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
@@ -28,8 +29,6 @@ namespace lexigrid::maker {
 
 namespace {
 
-constexpr std::size_t kMaxTitleChars = 50;
-constexpr std::size_t kMaxFileNameChars = 11;
 constexpr std::uint64_t kDefaultSeed = 1;
 
 struct NewOptions {
@@ -55,7 +54,7 @@ std::optional<Number> ParseNumber(const std::string& text) {
 }
 
 bool IsPlainFileName(const std::string& name) {
-  if (name.empty() || name.size() > kMaxFileNameChars) return false;
+  if (name.empty() || name.size() > kBookFileNameChars) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            c == '_' || c == '-';
@@ -63,10 +62,7 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 bool HasControlBytes(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 32 || byte == 127;
-  });
+  return std::any_of(text.begin(), text.end(), IsControlByte);
 }
 
 // Reads the arguments of new into options; the text of the usage error, or empty.
@@ -134,7 +130,7 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
            "\" has a character the game cannot show (titles are shown in Latin-1)";
   }
   options.bookTitle = *bookTitle;
-  if (options.bookTitle.empty() || options.bookTitle.size() > kMaxTitleChars ||
+  if (options.bookTitle.empty() || options.bookTitle.size() > kBookTitleChars ||
       HasControlBytes(options.bookTitle)) {
     return "--title must be 1 to 50 characters without control characters";
   }
