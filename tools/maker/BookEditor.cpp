@@ -5,10 +5,12 @@
 #include <system_error>
 #include <vector>
 
+#include "files/FileHeader.h"
 #include "files/MakerLine.h"
 #include "files/PuzzleBook.h"
 #include "files/ReadResult.h"
 #include "files/TextLineFile.h"
+#include "model/BookEntry.h"
 #include "model/GameState.h"
 
 namespace lexigrid::maker {
@@ -25,7 +27,11 @@ struct BookRead {
 bool HasMoreThanTheGameReads(const std::string& bookName) {
   TextLineFile file;
   file.openForReading(bookName);
-  for (int line = 0; line < 2 + 2 * kMaxBookEntries; ++line) file.readTextLine(50);
+  SkipFileHeader(file);
+  for (int entry = 0; entry < kMaxBookEntries; ++entry) {
+    file.readTextLine(kBookTitleChars);
+    file.readTextLine(kBookFileNameChars);
+  }
   const bool more = !file.atEnd();
   file.close();
   return more;
@@ -80,8 +86,7 @@ BookEdit PutBookEntry(const std::string& bookName, const std::string& title,
 
   TextLineFile file;
   file.openForReplacing(bookName);
-  file.writeTextLine(kBookFileHeader);
-  file.writeTextLine(kMakerLine);
+  WriteFileHeader(file, kBookFileHeader);
   for (const BookEntry& entry : entries) {
     file.writeTextLine(entry.title);
     file.writeTextLine(entry.fileName);

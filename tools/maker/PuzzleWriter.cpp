@@ -1,6 +1,7 @@
 // PuzzleWriter.cpp: the puzzle file's lines, through the game's own line file.
 #include "tools/maker/PuzzleWriter.h"
 
+#include "files/FileHeader.h"
 #include "files/MakerLine.h"
 #include "files/TextLineFile.h"
 
@@ -9,8 +10,7 @@ namespace lexigrid::maker {
 void WritePuzzleFile(const std::string& name, const MadePuzzle& puzzle) {
   TextLineFile file;
   file.openForReplacing(name);
-  file.writeTextLine(kPuzzleFileHeader);
-  file.writeTextLine(kMakerLine);
+  WriteFileHeader(file, kPuzzleFileHeader);
   file.writeTextLine(puzzle.letterLine);
   for (const MadeWord& word : puzzle.words) {
     file.writeTextLine(word.shown);
