@@ -8,7 +8,6 @@
 
 namespace lexigrid {
 
-inline constexpr int kClockTimerId = 1;
 inline constexpr int kClockIntervalMs = 1000;
 
 // "mm:ss" below one hour, "h:mm:ss" from one hour on (hours unpadded, cut to three digits);

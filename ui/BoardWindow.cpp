@@ -23,6 +23,9 @@ namespace {
 using platform::Message;
 using platform::Msg;
 
+// The main window's one timer: the puzzle clock's tick.
+constexpr int kClockTimerId = 1;
+
 struct BarButton {
   int id;
   std::string_view title;
