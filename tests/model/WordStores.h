@@ -8,6 +8,7 @@
 #include "model/BoardGeometry.h"
 #include "model/GameState.h"
 #include "model/TextStore.h"
+#include "tests/support/StoreEntries.h"
 
 namespace lexigrid::test {
 
@@ -35,20 +36,6 @@ inline void FillWords(GameState& state, const std::vector<WordRow>& words) {
   }
   state.wordsLeft = static_cast<std::int16_t>(words.size());
   state.wordList->select(0);
-}
-
-// Every entry of the store in order, read through the selection, which is put back afterwards.
-inline std::vector<std::string> Entries(TextStore& store) {
-  const int kept = store.selectedIndex();
-  std::vector<std::string> texts;
-  for (int i = 0; i < store.count(); ++i) {
-    std::string text;
-    store.select(i);
-    store.selectedText(100, text);
-    texts.push_back(text);
-  }
-  store.select(kept);
-  return texts;
 }
 
 // The four word stores, entry by entry.

@@ -110,17 +110,6 @@ void WriteTwoPuzzleBook() {
   WriteFile("SECOND.PZ", PuzzleFileText(kSecondGrid, kSecondWords));
 }
 
-std::vector<std::string> Entries(TextStore& store) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < store.count(); ++i) {
-    std::string text;
-    store.select(i);
-    store.selectedText(50, text);
-    entries.push_back(text);
-  }
-  return entries;
-}
-
 void PlayTest::SetUp() {
   folder_.emplace("play");
   current_.emplace(folder_->root());

@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "resources/ControlIds.h"
 #include "tests/support/ModalAnswers.h"
+#include "tests/support/StoreEntries.h"
 #include "tests/support/TempFolder.h"
 #include "ui/BoardWindow.h"
 
@@ -48,7 +49,7 @@ std::string PuzzleFileText(std::string_view grid, std::string_view wordRecords);
 std::string BookFileText(std::string_view entries);
 
 // The entries of a store, read as the game reads them (through the selection).
-std::vector<std::string> Entries(TextStore& store);
+using test::Entries;
 
 class PlayTest : public ::testing::Test {
  public:
