@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "model/MemoryTextStore.h"
+#include "tests/support/StoreEntries.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/InfoDialog.h"
 #include "ui/ListBoxStore.h"
@@ -28,16 +29,11 @@ class TextStoreTest : public ShellTest, public ::testing::WithParamInterface<Sto
     ShellTest::TearDown();
   }
 
+  // The entries joined by commas, read through the selection, which is put back afterwards.
   std::string Entries() {
+    const std::vector<std::string> texts = test::Entries(*store);
     std::string all;
-    const int selected = store->selectedIndex();
-    for (int i = 0; i < store->count(); ++i) {
-      std::string text;
-      store->select(i);
-      store->selectedText(50, text);
-      all += (i ? "," : "") + text;
-    }
-    store->select(selected);
+    for (std::size_t i = 0; i < texts.size(); ++i) all += (i ? "," : "") + texts[i];
     return all;
   }
 
