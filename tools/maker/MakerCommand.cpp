@@ -132,11 +132,13 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
   options.bookTitle = *bookTitle;
   if (options.bookTitle.empty() || options.bookTitle.size() > kBookTitleChars ||
       HasControlBytes(options.bookTitle)) {
-    return "--title must be 1 to 50 characters without control characters";
+    return "--title must be 1 to " + std::to_string(kBookTitleChars) +
+           " characters without control characters";
   }
   if (!IsPlainFileName(options.file)) {
     return "--file \"" + options.file +
-           "\" must be 1 to 11 letters, digits, '_' or '-' (the .PZ is added)";
+           "\" must be 1 to " + std::to_string(kBookFileNameChars) +
+           " letters, digits, '_' or '-' (the .PZ is added)";
   }
   if (options.wordsFile && !options.words.empty()) {
     return "give the words on the command line or with --words, not both";
