@@ -38,7 +38,8 @@ int ShowPuzzle(GameState& state, const std::string& name, std::ostream& out) {
   out << "gridLine: " << Utf8FromLatin1(state.gridLine) << '\n';
   for (int row = 0; row < kGridRows; ++row) {
     const auto first = static_cast<std::size_t>(LetterIndexAt(0, row));
-    const std::string letters = state.gridLine.size() > first ? state.gridLine.substr(first, kGridColumns) : "";
+    const std::string letters =
+        state.gridLine.size() > first ? state.gridLine.substr(first, kGridColumns) : "";
     out << "row " << row + 1 << ": " << Utf8FromLatin1(letters) << '\n';
   }
   out << "puzzleWordCount: " << state.puzzleWordCount << '\n';
