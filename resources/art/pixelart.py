@@ -34,6 +34,27 @@ GREY, RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE = range(8, 16)
 CLEAR = 16
 
 
+def _line_pixels(x0, y0, x1, y1):
+    """The pixels of the one-pixel line from (x0, y0) to (x1, y1), both ends included, in
+    order from the first end."""
+    dx, dy = abs(x1 - x0), -abs(y1 - y0)
+    sx = 1 if x1 >= x0 else -1
+    sy = 1 if y1 >= y0 else -1
+    err = dx + dy
+    x, y = x0, y0
+    while True:
+        yield x, y
+        if x == x1 and y == y1:
+            return
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x += sx
+        if e2 <= dx:
+            err += dx
+            y += sy
+
+
 class Canvas:
     """A width x height grid of palette indices; (0, 0) is the top-left pixel."""
 
@@ -64,22 +85,8 @@ class Canvas:
 
     def line(self, x0, y0, x1, y1, colour):
         """A one-pixel line from (x0, y0) to (x1, y1), both ends included."""
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx = 1 if x1 >= x0 else -1
-        sy = 1 if y1 >= y0 else -1
-        err = dx + dy
-        x, y = x0, y0
-        while True:
+        for x, y in _line_pixels(x0, y0, x1, y1):
             self.put(x, y, colour)
-            if x == x1 and y == y1:
-                return
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x += sx
-            if e2 <= dx:
-                err += dx
-                y += sy
 
     def polyline(self, points, colour):
         for (xa, ya), (xb, yb) in zip(points, points[1:]):
@@ -132,22 +139,8 @@ class Canvas:
     def thick_line(self, x0, y0, x1, y1, width, colour):
         """A line of width x width squares, each with its top-left corner on the one-pixel
         line from (x0, y0) to (x1, y1)."""
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx = 1 if x1 >= x0 else -1
-        sy = 1 if y1 >= y0 else -1
-        err = dx + dy
-        x, y = x0, y0
-        while True:
+        for x, y in _line_pixels(x0, y0, x1, y1):
             self.fill_rect(x, y, x + width - 1, y + width - 1, colour)
-            if x == x1 and y == y1:
-                return
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x += sx
-            if e2 <= dx:
-                err += dx
-                y += sy
 
     def stroke_text(self, x, y, words, colour, font, scale_x, scale_y, width, pitch):
         """Draws words in a stroke font: each glyph a list of polylines on its own small grid,
