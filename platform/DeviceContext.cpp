@@ -8,6 +8,7 @@
 #include <QUtf8StringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <cstdint>
@@ -101,14 +102,16 @@ class Raster {
   const Rect& changedArea() const { return area_; }
 
  private:
-  // An inverted line crosses few colours (the board, the letters, the rings): the last
-  // answer is kept.
+  // An inverted line crosses few colours (the board, the letters, the rings, and the
+  // inverted board where the old and new line cross): the last answer for each is kept,
+  // sixteen places picked by a hash of the colour.
   QRgb inverted(QRgb p) {
-    if (p != lastIn_) {
-      lastIn_ = p;
-      lastOut_ = InvertPixel(p);
+    const std::size_t slot = (p * 0x9E3779B1u) >> 28;
+    if (cacheIn_[slot] != p) {
+      cacheIn_[slot] = p;
+      cacheOut_[slot] = InvertPixel(p);
     }
-    return lastOut_;
+    return cacheOut_[slot];
   }
 
   void touch(int left, int top, int right, int bottom) {
@@ -129,8 +132,15 @@ class Raster {
   int height_;
   bool changed_ = false;
   Rect area_;
-  QRgb lastIn_ = 0;
-  QRgb lastOut_ = InvertPixel(0);
+  static constexpr std::size_t kCacheSlots = 16;
+  std::array<QRgb, kCacheSlots> cacheIn_ = {};  // all 0, whose answer fills cacheOut_
+  std::array<QRgb, kCacheSlots> cacheOut_ = FilledWith(InvertPixel(0));
+
+  static std::array<QRgb, kCacheSlots> FilledWith(QRgb p) {
+    std::array<QRgb, kCacheSlots> a;
+    a.fill(p);
+    return a;
+  }
 };
 
 // A set of surface pixels, each to be inverted once however often the pen covers it.
