@@ -64,8 +64,9 @@ constexpr int kSpreadRuns = 4;
 constexpr long kHopelessShare = 20;
 constexpr std::size_t kHopelessShort = 4;
 
-// The random part of a dense key: up to about two steps of snugness (see fillCandidates).
-constexpr std::uint32_t kJitter = 64;
+// The random part of a dense key: up to about one step of snugness (see fillCandidates).
+// More lets restarts wander from the snuggest packing and fails more of the tightest lists.
+constexpr std::uint32_t kJitter = 16;
 
 // The tries one restart may take: enough to place every word with a little backing up.
 long RunTries(std::size_t words) { return 10 + static_cast<long>(words) * 3 / 2; }

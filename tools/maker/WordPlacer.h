@@ -20,7 +20,9 @@ std::optional<Level> ParseLevel(std::string_view name);  // "easy", "medium" or 
 std::vector<Step> StepsOf(Level level);
 
 // How many candidate placements one puzzle may try in all before the maker gives up.
-inline constexpr long kPlacementBudget = 200000;
+// Enough for the tightest lists that fit (40 words of 4-8 letters in rows and columns);
+// a list that needs more almost never fits, and a failure should come soon.
+inline constexpr long kPlacementBudget = 120000;
 
 struct PlaceOutcome {
   bool complete = false;
