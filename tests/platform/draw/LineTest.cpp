@@ -101,34 +101,48 @@ std::set<std::pair<int, int>> Covered(Point a, Point b, int size, Point origin) 
 
 // Every direction and slope: one pixel per step along the major axis, each nearest the
 // exact line (ties upper or left), and the same pixels whichever end comes first.
+// The line from (0, 0) to b, drawn both ways on a picture reach pixels round the origin:
+// one pixel per step along the major axis, the end left out, the same pixels either way,
+// each nearest the exact line.
+void ExpectFollowsExactLine(Point b, int reach) {
+  const int size = 2 * reach + 3;
+  const Point origin{reach + 1, reach + 1};
+  const Point a{0, 0};
+  const int dx = b.x;
+  const int dy = b.y;
+  const std::string name = "to (" + std::to_string(dx) + ", " + std::to_string(dy) + ")";
+  auto forward = Covered(a, b, size, origin);
+  auto backward = Covered(b, a, size, origin);
+  const auto steps = static_cast<std::size_t>(std::max(std::abs(dx), std::abs(dy)));
+  ASSERT_EQ(steps, forward.size()) << name;
+  EXPECT_EQ(0u, forward.count({b.x, b.y})) << name;
+  if (steps == 0) return;
+  forward.insert({b.x, b.y});
+  backward.insert({a.x, a.y});
+  EXPECT_EQ(forward, backward) << name;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  for (const auto& [x, y] : forward) {
+    const double major = xMajor ? x : y;
+    const double minor = xMajor ? y : x;
+    const double exact = major * (xMajor ? double(dy) / dx : double(dx) / dy);
+    const double off = minor - exact;  // midway (-0.5) goes to the smaller coordinate
+    EXPECT_TRUE(off >= -0.5 && off < 0.5) << name << " at (" << x << ", " << y << ")";
+  }
+}
+
 TEST(LineTo, EveryDirectionFollowsTheExactLine) {
   constexpr int kReach = 9;
-  constexpr int kSize = 2 * kReach + 3;
-  const Point origin{kReach + 1, kReach + 1};
   for (int dx = -kReach; dx <= kReach; ++dx) {
-    for (int dy = -kReach; dy <= kReach; ++dy) {
-      const Point a{0, 0};
-      const Point b{dx, dy};
-      const std::string name = "to (" + std::to_string(dx) + ", " + std::to_string(dy) + ")";
-      auto forward = Covered(a, b, kSize, origin);
-      auto backward = Covered(b, a, kSize, origin);
-      const auto steps = static_cast<std::size_t>(std::max(std::abs(dx), std::abs(dy)));
-      ASSERT_EQ(steps, forward.size()) << name;
-      EXPECT_EQ(0u, forward.count({b.x, b.y})) << name;
-      if (steps == 0) continue;
-      forward.insert({b.x, b.y});
-      backward.insert({a.x, a.y});
-      EXPECT_EQ(forward, backward) << name;
-      const bool xMajor = std::abs(dx) >= std::abs(dy);
-      for (const auto& [x, y] : forward) {
-        const double major = xMajor ? x : y;
-        const double minor = xMajor ? y : x;
-        const double exact = major * (xMajor ? double(dy) / dx : double(dx) / dy);
-        const double off = minor - exact;  // midway (-0.5) goes to the smaller coordinate
-        EXPECT_TRUE(off >= -0.5 && off < 0.5) << name << " at (" << x << ", " << y << ")";
-      }
-    }
+    for (int dy = -kReach; dy <= kReach; ++dy) ExpectFollowsExactLine(Point{dx, dy}, kReach);
   }
+}
+
+// Lines are drawn as straight stretches whose lengths come from the walk's error term: long
+// shallow and steep lines, whose stretches are long, still keep to the exact line.
+TEST(LineTo, LongLinesFollowTheExactLine) {
+  const Point ends[] = {{299, 4}, {-300, 7}, {5, -298}, {-3, 301}, {280, 279}, {-301, 150},
+                        {150, -299}, {300, 0}, {0, -300}, {297, -2}};
+  for (const Point& end : ends) ExpectFollowsExactLine(end, 302);
 }
 
 // A picture in which neighbouring pixels differ, so a stray or missing inversion shows.
