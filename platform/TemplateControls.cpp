@@ -22,13 +22,7 @@ namespace platform {
 namespace {
 
 void SendCommand(ClientArea& client, int id, int code) {
-  if (Window::Impl* owner = client.owner()) {
-    Message message;
-    message.msg = Msg::Command;
-    message.id = id;
-    message.code = code;
-    owner->deliver(message);
-  }
+  if (Window::Impl* owner = client.owner()) owner->sendCommand(id, code);
 }
 
 // A one-pixel black line round the control, inside its rectangle.

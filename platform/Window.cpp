@@ -194,13 +194,7 @@ void Window::Impl::buildButton(const ButtonPlan& plan) {
     if (Window::Impl* owner = area->owner()) owner->drawButton(*button, id, kDrawSelect);
   });
   QObject::connect(button, &QAbstractButton::clicked, area, [area, id] {
-    if (Window::Impl* owner = area->owner()) {
-      Message message;
-      message.msg = Msg::Command;
-      message.id = id;
-      message.code = kButtonClicked;
-      owner->deliver(message);
-    }
+    if (Window::Impl* owner = area->owner()) owner->sendCommand(id, kButtonClicked);
   });
   items.push_back(Item{id, button, ControlKind::PushButton, true, plan.isDefault, plan.title});
 }
@@ -226,12 +220,15 @@ void Window::Impl::drawButton(OwnerDrawButton& button, int id, int action) {
   if (guard && !guard->painting()) guard->update();
 }
 
-void Window::Impl::escape() {
+void Window::Impl::sendCommand(int id, int code) {
   Message message;
   message.msg = Msg::Command;
-  message.id = kIdCancel;
+  message.id = id;
+  message.code = code;
   deliver(message);
 }
+
+void Window::Impl::escape() { sendCommand(kIdCancel); }
 
 // Enter presses the focused button, else the default button; in a modal dialog without
 // either it is Ok. The main window takes no command from a bare Enter.
@@ -248,12 +245,7 @@ void Window::Impl::enter() {
       return;
     }
   }
-  if (modal) {
-    Message message;
-    message.msg = Msg::Command;
-    message.id = kIdOk;
-    deliver(message);
-  }
+  if (modal) sendCommand(kIdOk);
 }
 
 // ---- Window ----
@@ -539,13 +531,7 @@ void Window::setAccelerator(char letter, int commandId) {
   shortcut->setContext(Qt::WindowShortcut);
   ClientArea* area = d.client;
   QObject::connect(shortcut, &QShortcut::activated, area, [area, commandId] {
-    if (Window::Impl* owner = area->owner()) {
-      Message message;
-      message.msg = Msg::Command;
-      message.id = commandId;
-      message.code = kButtonClicked;
-      owner->deliver(message);
-    }
+    if (Window::Impl* owner = area->owner()) owner->sendCommand(commandId, kButtonClicked);
   });
 }
 

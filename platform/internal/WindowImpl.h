@@ -79,6 +79,9 @@ struct Window::Impl {
   // Runs the handlers for message, guarded; commands 1 and 2 without a handler get the
   // platform's default: a close request, or the end of a modal run.
   void deliver(const Message& message);
+  // Delivers the command message of control id (a button click, a key that stands for one)
+  // with its notification code.
+  void sendCommand(int id, int code = 0);
   void defaultCommand(int id);
   void postPaint();
   void present(const QRect& area);  // shows area with the rest of this drawing step
