@@ -58,12 +58,14 @@ struct Shape {
   std::span<const PenStep> sides;
 };
 
+// clang-format off
 constexpr std::array<Shape, kDirectionCodeCount> kShapes = {{
     {kRowStart, kRowEnd, kRowSides},
     {kFallingStart, kFallingEnd, kFallingSides},
     {kColumnStart, kColumnEnd, kColumnSides},
     {kRisingStart, kRisingEnd, kRisingSides},
 }};
+// clang-format on
 
 }  // namespace
 

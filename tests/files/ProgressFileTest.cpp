@@ -82,6 +82,7 @@ struct ReadCase {
 };
 
 TEST_F(ProgressFileTest, ReadsRecordsUntilTheDataEnd) {
+  // clang-format off
   const ReadCase kCases[] = {
       {"empty file", "", 0, {}},
       {"seconds only", "95\r\n", 95, {}},
@@ -95,6 +96,7 @@ TEST_F(ProgressFileTest, ReadsRecordsUntilTheDataEnd) {
        100000, {{4464, -4464, -1, 0}}},
       {"damaged values reach the table unchanged", "1\r\n-5\r\n1000\r\n0\r\n9\r\n", 1, {{-5, 1000, 0, 9}}},
   };
+  // clang-format on
   for (const ReadCase& c : kCases) {
     WriteBytes("P.SPZ", c.bytes);
     GameState state;

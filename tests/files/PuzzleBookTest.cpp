@@ -38,6 +38,7 @@ struct ReadCase {
 };
 
 TEST_F(PuzzleBookTest, ReadsEntriesUntilTheDataEnd) {
+  // clang-format off
   const ReadCase kCases[] = {
       {"header only", kHeader, kFileRead, {}},
       {"two entries", kHeader + Entry("Animals", "ANIMALS") + Entry("Birds", "BIRDS"), kFileRead,
@@ -58,6 +59,7 @@ TEST_F(PuzzleBookTest, ReadsEntriesUntilTheDataEnd) {
       {"maker line in other case", std::string(kBookFileHeader) + "\r\nCOPYRIGHT 2026 LEXIGRID TEAM\r\n",
        kFileCorrupted, {}},
   };
+  // clang-format on
   for (const ReadCase& c : kCases) {
     WriteBytes("LEXIGRID.BK", c.bytes);
     GameState state;
@@ -133,6 +135,7 @@ struct AppendCase {
 
 TEST_F(PuzzleBookTest, AppendsAfterTheReadableEntriesOfAnExistingBook) {
   const std::string far = std::string(130, 'x');
+  // clang-format off
   const AppendCase kCases[] = {
       // A book the game wrote gains exactly the entry's two lines.
       {"good book", kHeader + Entry("Birds", "BIRDS"), kHeader + Entry("Birds", "BIRDS") + Entry("Cats", "CATS")},
@@ -152,6 +155,7 @@ TEST_F(PuzzleBookTest, AppendsAfterTheReadableEntriesOfAnExistingBook) {
       {"long fields are kept as read", kHeader + Entry(std::string(60, 'T'), "BIRDSBIRDSBIRDS"),
        kHeader + Entry(std::string(50, 'T'), "BIRDSBIRDSB") + Entry("Cats", "CATS")},
   };
+  // clang-format on
   for (const AppendCase& c : kCases) {
     WriteBytes("S.SBK", c.before);
     GameState state;

@@ -32,6 +32,7 @@ struct LineCase {
 
 TEST_F(TextLineFileTest, ReadsFieldsByTheLineRules) {
   const std::string x127(127, 'x');
+  // clang-format off
   const LineCase kCases[] = {
       // Line ends.
       {"CR LF", "AB\r\nCD\r\n", 50, {"AB", "CD"}},
@@ -57,6 +58,7 @@ TEST_F(TextLineFileTest, ReadsFieldsByTheLineRules) {
       {"line longer than the buffer", std::string(300, 'z') + "\r\nY", 250,
        {std::string(250, 'z'), "Y"}},
   };
+  // clang-format on
   for (const LineCase& c : kCases) {
     WriteBytes("LINES.TXT", c.bytes);
     TextLineFile file;
@@ -76,6 +78,7 @@ struct EndCase {
 };
 
 TEST_F(TextLineFileTest, AtEndLooksWithoutPassingAnything) {
+  // clang-format off
   const EndCase kCases[] = {
       {"empty file", "", true},
       {"only the end marker", "\x1a" "AB", true},
@@ -83,6 +86,7 @@ TEST_F(TextLineFileTest, AtEndLooksWithoutPassingAnything) {
       {"a lone blank left", " ", false},
       {"a lone LF left", "\n", false},
   };
+  // clang-format on
   for (const EndCase& c : kCases) {
     WriteBytes("END.TXT", c.bytes);
     TextLineFile file;
@@ -100,6 +104,7 @@ struct IntegerCase {
 };
 
 TEST_F(TextLineFileTest, ReadsIntegerTokens) {
+  // clang-format off
   const IntegerCase kCases[] = {
       // Decimal and hexadecimal, with and without sign.
       {"blank, number, rest of line", " 42 extra", 42},
@@ -132,6 +137,7 @@ TEST_F(TextLineFileTest, ReadsIntegerTokens) {
       {"nine hexadecimal digits", "$100000000", std::nullopt},
       {"byte above 127 is part of the token", "1\xe9", std::nullopt},
   };
+  // clang-format on
   for (const IntegerCase& c : kCases) {
     WriteBytes("INT.TXT", c.bytes);
     TextLineFile file;

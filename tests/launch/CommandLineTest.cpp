@@ -16,6 +16,7 @@ struct LineCase {
   const char* error;  // a part of the error text, for usage errors
 };
 
+// clang-format off
 const LineCase kLines[] = {
     // Playing.
     {"no arguments", {}, Action::Play, std::nullopt, ""},
@@ -37,6 +38,7 @@ const LineCase kLines[] = {
     {"data twice", {"--data", "a", "--data", "b"}, Action::UsageError, std::nullopt, "--data given twice"},
     {"junk before help", {"--bogus", "--help"}, Action::UsageError, std::nullopt, "\"--bogus\""},
 };
+// clang-format on
 
 TEST(CommandLine, EachLineAsksForOneThing) {
   for (const LineCase& c : kLines) {

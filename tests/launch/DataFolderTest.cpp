@@ -96,6 +96,7 @@ TEST_F(EnterDataFolderTest, AFolderThatCannotBeUsedIsOneLineAndNoMove) {
     DataFolderRequest request;
     std::string error;
   };
+  // clang-format off
   const Case cases[] = {
       {"given folder missing", {at("missing"), {}, {}}, "the data folder \"" + at("missing").string() + "\" does not exist"},
       {"given folder is a file", {at("a-file"), {}, {}}, "the data folder \"" + at("a-file").string() + "\" is not a folder"},
@@ -105,6 +106,7 @@ TEST_F(EnterDataFolderTest, AFolderThatCannotBeUsedIsOneLineAndNoMove) {
        "cannot create the data folder \"" + at("a-file/data/lexigrid").string() + "\": "},
       {"no home", {{}, {"", ""}, {}}, "cannot find a data folder"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     fs::current_path(root_);
     const FolderChoice choice = EnterDataFolder(c.request);

@@ -130,6 +130,7 @@ TEST(CellAt, OnAndOffTheGrid) {
     std::int16_t x, y;
     CellId id;
   };
+  // clang-format off
   const Case kCases[] = {
       // On the grid.
       {184, 98, 300}, {211, 119, 300}, {212, 98, 315}, {184, 120, 301}, {603, 427, 524},
@@ -144,6 +145,7 @@ TEST(CellAt, OnAndOffTheGrid) {
       // The differences are 16-bit and wrap.
       {-32768, 98, 17745}, {184, -32768, 1785},
   };
+  // clang-format on
   for (const auto& c : kCases) EXPECT_EQ(c.id, CellAt(kNarrow, c.x, c.y)) << c.x << "," << c.y;
 }
 
@@ -170,12 +172,14 @@ TEST(CellOrigin, AnyIdGivesADefiniteOrigin) {
     CellId id;
     std::int16_t x, y;
   };
+  // clang-format off
   const Case kCases[] = {
       {300, 184, 98}, {316, 212, 120}, {524, 576, 406}, {314, 184, 406}, {510, 576, 98},
       // Outside 300..524: the grid's left edge, and the row from the remainder with id's sign.
       {525, 184, 98}, {299, 184, 406}, {0, 184, 98}, {-1, 184, 76}, {-16, 184, 76},
       {-29, 184, -210}, {32767, 184, 252}, {-32768, 184, -78},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     // Whatever the references held before makes no difference.
     for (const std::int16_t before : {std::int16_t{0}, std::int16_t{1234}, std::int16_t{-77}}) {

@@ -63,6 +63,7 @@ TEST(ReplayFoundWords, AcceptsWhatFindingCanRecord) {
     std::vector<FoundWord> finds;
     std::vector<std::string> left;
   };
+  // clang-format off
   const Case kCases[] = {
       {"no finds", kFourWords, {}, {"W1", "W2", "W3", "W4"}},
       {"every word, last first",
@@ -77,6 +78,7 @@ TEST(ReplayFoundWords, AcceptsWhatFindingCanRecord) {
       // A direction outside 1..4 is recorded as the puzzle file gives it.
       {"odd direction", {{"ODD", "1", "3", "7"}, {"EVEN", "16", "18", "3"}}, {{0, 300, 302, 7}}, {"EVEN"}},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     GameState state;
     FillWords(state, c.words);

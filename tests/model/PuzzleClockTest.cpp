@@ -16,6 +16,7 @@ TEST(FormatElapsed, Table) {
     std::int32_t seconds;
     const char* text;
   };
+  // clang-format off
   const Case kCases[] = {
       // Below an hour: two digits each.
       {0, "00:00"}, {5, "00:05"}, {59, "00:59"}, {60, "01:00"}, {599, "09:59"}, {3599, "59:59"},
@@ -26,6 +27,7 @@ TEST(FormatElapsed, Table) {
       // Negative counts (only a progress file supplies one) are neither hours nor minutes.
       {-5, "00:0-5"}, {-100, "00:0-10"}, {-1, "00:0-1"}, {INT32_MIN, "00:0-21"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const std::string text = FormatElapsed(c.seconds);
     EXPECT_EQ(c.text, text) << c.seconds;

@@ -73,6 +73,7 @@ struct TextCase {
   std::int32_t value;
 };
 
+// clang-format off
 const TextCase kTexts[] = {
     // Leading blanks are passed over.
     {"12", 12},
@@ -92,6 +93,7 @@ const TextCase kTexts[] = {
     // Embedded zero byte.
     {std::string_view("1\0" "2", 3), 0},
 };
+// clang-format on
 
 TEST(TextToInteger, TextTable) {
   for (const auto& t : kTexts) EXPECT_EQ(t.value, TextToInteger(t.text)) << '"' << t.text << '"';

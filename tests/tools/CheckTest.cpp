@@ -73,6 +73,7 @@ TEST(Check, AWordOnTheCellsOfAWordItStandsInsideIsSound) {
 }
 
 TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
+  // clang-format off
   const BrokenCase kCases[] = {
       // The two headers.
       {"header", [](Lines& l) { l[0] = std::string("Lexigrid v1.0 Puzzle File "); }, "line 1 is not the header"},
@@ -135,6 +136,7 @@ TEST(Check, EachKindOfProblemIsNamedWithItsFileAndRecord) {
          for (int i = 0; i < 98; ++i) l.insert(l.end(), {"DOG", "79", "81", "3"});
        }, "holds 101 word records; the game reads at most 100"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TestFolder folder;
     Lines lines = CleanPuzzle();

@@ -210,6 +210,7 @@ struct FailCase {
 };
 
 TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
+  // clang-format off
   const FailCase kCases[] = {
       // Refused words: exit 1.
       {"digits", {"LION", "R2D2"}, {}, 1, "refused: \"R2D2\" cannot be written"},
@@ -239,6 +240,7 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
       {"both word sources", kZooWords, {"--words", "zoo.txt"}, 2, "not both"},
       {"value missing", {}, {"--seed"}, 2, "--seed needs a value"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TestFolder folder;
     const MakerRun run = Maker(New(folder, "ZOO", "Zoo", c.words, c.more));
@@ -266,12 +268,14 @@ TEST(NewCommand, AFailedWriteOfEitherFileLeavesBothAsTheyWere) {
     bool madeBefore;       // ZOO.PZ and the book were already there
     const char* message;
   };
+  // clang-format off
   const WriteCase kCases[] = {
       {"puzzle, new", "Lexigrid v1.0 Puzzle File", false, "could not write ZOO.PZ: the disk is full"},
       {"book, new", "Lexigrid v1.0 Puzzle Book File", false, "could not write LEXIGRID.BK: the disk is full"},
       {"puzzle, again", "Lexigrid v1.0 Puzzle File", true, "could not write ZOO.PZ: the disk is full"},
       {"book, again", "Lexigrid v1.0 Puzzle Book File", true, "could not write LEXIGRID.BK: the disk is full"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TestFolder folder;
     if (c.madeBefore) {
@@ -328,6 +332,7 @@ struct ArgCase {
 };
 
 TEST(NewCommand, MissingOrMalformedOptionsAreUsageErrors) {
+  // clang-format off
   const ArgCase kCases[] = {
       {"no command", {}, "no command given"},
       {"unknown command", {"make"}, "unknown command \"make\""},
@@ -341,6 +346,7 @@ TEST(NewCommand, MissingOrMalformedOptionsAreUsageErrors) {
       {"check nothing", {"check"}, "check needs at least one puzzle file"},
       {"show nothing", {"show"}, "show needs a file"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const MakerRun run = Maker(c.args);
     EXPECT_EQ(run.status, 2) << c.name;

@@ -31,6 +31,7 @@ struct ShowCase {
 };
 
 TEST(Show, EachFileKindIsReadByTheGamesOwnReader) {
+  // clang-format off
   const ShowCase kCases[] = {
       // Puzzle files.
       {"ZOO.PZ", CrLf({kHeaderPz, kMaker, kLetters, "Lion", "34", "94", "1"}), true, 0,
@@ -61,6 +62,7 @@ TEST(Show, EachFileKindIsReadByTheGamesOwnReader) {
       // A token that is not a number stops the game itself; show says so.
       {"BAD.SPZ", CrLf({"95", "4x2"}), true, 1, {"result: stopped: Runtime error 106"}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     TestFolder folder;
     if (c.exists) folder.write(c.name, c.bytes);

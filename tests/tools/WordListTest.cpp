@@ -118,6 +118,7 @@ TEST(WordList, WordFileFromOtherEditors) {
     const char* name;
     std::string_view content;
   };
+  // clang-format off
   static const Case kCases[] = {
       {"byte-order mark, CR LF", "\xEF\xBB\xBF" "apple\r\nbanana\r\ncherry"},
       {"byte-order mark, comment first", "\xEF\xBB\xBF" "# fruit\napple\nbanana\ncherry\n"},
@@ -125,6 +126,7 @@ TEST(WordList, WordFileFromOtherEditors) {
       {"lone CR, blank line", "apple\r\rbanana\r# note\rcherry"},
       {"LF CR mix", "apple\n\rbanana\r\ncherry\n"},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     EXPECT_EQ(WordFileLines(c.content), (std::vector<std::string>{"apple", "banana", "cherry"}))
         << c.name;

@@ -48,6 +48,7 @@ TEST_F(FatalStopTest, AFileErrorInAnyHandlerOrHookReachesTheStop) {
     std::function<void(TestWindow&)> trigger;
   };
   const auto raise101 = [] { throw lexigrid::FatalError(101, "Runtime error 101 at 0001:02A4."); };
+  // clang-format off
   const Case cases[] = {
       {"command handler", [&](TestWindow& w) { ASSERT_TRUE(w.create()); w.onCommand(302, [&](int) { raise101(); }); },
        [](TestWindow& w) {
@@ -68,6 +69,7 @@ TEST_F(FatalStopTest, AFileErrorInAnyHandlerOrHookReachesTheStop) {
       {"close query", [&](TestWindow& w) { ASSERT_TRUE(w.create()); w.closeQuery = [&]() -> bool { raise101(); return true; }; },
        [](TestWindow& w) { w.requestClose(); }},
   };
+  // clang-format on
   stopByThrowing();
   for (const Case& c : cases) {
     TestWindow window(app, "MAIN");

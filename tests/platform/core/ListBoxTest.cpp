@@ -55,6 +55,7 @@ TEST_F(ListBoxTest, EntriesStayInTheOrderTheyCameAndGoByIndex) {
     std::function<void(platform::ListBox&)> change;
     Entries expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"appended, not sorted", [](platform::ListBox&) {}, {"PEAR", "APPLE", "FIG"}},
       {"remove the middle", [](platform::ListBox& l) { l.remove(1); }, {"PEAR", "FIG"}},
@@ -64,6 +65,7 @@ TEST_F(ListBoxTest, EntriesStayInTheOrderTheyCameAndGoByIndex) {
       {"clear", [](platform::ListBox& l) { l.clear(); }, {}},
       {"clear, then append", [](platform::ListBox& l) { l.clear(); l.append("KIWI"); }, {"KIWI"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     platform::ListBox list = window.listBox(202);
     list.clear();

@@ -44,6 +44,7 @@ TEST_F(ModalRunTest, EndsWithTheIdOfWhatClosedIt) {
     std::function<void(platform::Window&)> answer;
     int expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"click Ok", [](platform::Window& d) { Click(d, 1); }, 1},
       {"click Cancel", [](platform::Window& d) { Click(d, 2); }, 2},
@@ -56,6 +57,7 @@ TEST_F(ModalRunTest, EndsWithTheIdOfWhatClosedIt) {
       {"a button without a handler, then Cancel",
        [](platform::Window& d) { Click(d, 8); Click(d, 2); }, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestWindow dialog(app, "note");
     answers.push(c.answer);

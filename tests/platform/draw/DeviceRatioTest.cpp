@@ -54,6 +54,7 @@ TEST(DeviceRatio, StraightLinesAndRectanglesAtTwoAreTheLogicalPicturesDoubled) {
     const char* name;
     std::function<void(DeviceContext&)> draw;
   };
+  // clang-format off
   const Case cases[] = {
       {"line across", [](DeviceContext& dc) { dc.moveTo(1, 2); dc.lineTo(7, 2); }},
       {"line back", [](DeviceContext& dc) { dc.moveTo(7, 3); dc.lineTo(1, 3); }},
@@ -73,6 +74,7 @@ TEST(DeviceRatio, StraightLinesAndRectanglesAtTwoAreTheLogicalPicturesDoubled) {
          dc.rectangle(2, 2, 6, 5);
        }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     QImage logical = Plain(8, 7, 'g');
     DeviceContext one(logical, nullptr);

@@ -32,6 +32,7 @@ struct LineCase {
 };
 
 TEST(LineTo, CoversTheExpectedPixelsAndLeavesOutTheEnd) {
+  // clang-format off
   const LineCase cases[] = {
       {"right", {1, 1}, {5, 1}, Rows({"......", ".####.", "......", "......", "......"})},
       {"left", {5, 1}, {1, 1}, Rows({"......", "..####", "......", "......", "......"})},
@@ -59,6 +60,7 @@ TEST(LineTo, CoversTheExpectedPixelsAndLeavesOutTheEnd) {
       {"to outside", {3, 2}, {9, 2}, Rows({"......", "......", "...###", "......", "......"})},
       {"wholly outside", {-4, -1}, {9, -1}, Rows({"......", "......", "......", "......", "......"})},
   };
+  // clang-format on
   for (const LineCase& c : cases) {
     QImage image = Plain(6, 5, '.');
     DeviceContext dc(image, nullptr);
@@ -155,6 +157,7 @@ QImage Pattern(int width, int height) {
 }
 
 TEST(InvertedLine, DrawnTwiceRestoresEveryPixel) {
+  // clang-format off
   const struct {
     Point from;
     Point to;
@@ -167,6 +170,7 @@ TEST(InvertedLine, DrawnTwiceRestoresEveryPixel) {
       // Leaving the surface.
       {{-15, 4}, {50, 31}}, {{30, -9}, {12, 60}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (int width : {1, 2, 3}) {
       QImage image = Pattern(40, 40);
@@ -235,6 +239,7 @@ TEST(Polyline, SegmentsMeetWithoutGapsAndLeaveOutTheLastPoint) {
 }
 
 TEST(WidePen, CoversTheSquareAroundEachLinePixel) {
+  // clang-format off
   const struct {
     const char* name;
     int width;
@@ -253,6 +258,7 @@ TEST(WidePen, CoversTheSquareAroundEachLinePixel) {
       // Widths below 1 draw as 1.
       {"0", 0, {1, 1}, {4, 1}, Rows({"......", ".###..", "......", "......", "......"})},
   };
+  // clang-format on
   for (const auto& c : cases) {
     QImage image = Plain(6, 5, '.');
     DeviceContext dc(image, nullptr);

@@ -29,6 +29,7 @@ TEST(Presented, EachOperationReportsTheAreaItChanged) {
   QImage source = Plain(4, 4, 'r');
   DeviceContext from(source, nullptr);
   const Point corner[] = {{2, 2}, {6, 2}, {6, 5}};
+  // clang-format off
   const PresentCase cases[] = {
       {"a line", [](DeviceContext& dc) { dc.moveTo(1, 1); dc.lineTo(5, 1); }, {{1, 1, 5, 2}}},
       {"a line up and left", [](DeviceContext& dc) { dc.moveTo(5, 6); dc.lineTo(1, 2); },
@@ -65,6 +66,7 @@ TEST(Presented, EachOperationReportsTheAreaItChanged) {
       {"a copy from outside the source",
        [&](DeviceContext& dc) { dc.blockCopy(0, 0, 4, 4, from, 4, 0); }, {}},
   };
+  // clang-format on
   for (const PresentCase& c : cases) {
     QImage image = Plain(20, 10, 'g');
     std::vector<Rect> seen;
@@ -79,6 +81,7 @@ TEST(Presented, EachOperationReportsTheAreaItChanged) {
 
 // Whatever an operation reports covers every pixel it changed.
 TEST(Presented, TheReportedAreaHoldsEveryChangedPixel) {
+  // clang-format off
   const std::function<void(DeviceContext&)> draws[] = {
       [](DeviceContext& dc) { dc.drawText("Lexigrid", Rect{1, 1, 60, 20}, platform::kTextCentre); },
       [](DeviceContext& dc) {
@@ -87,6 +90,7 @@ TEST(Presented, TheReportedAreaHoldsEveryChangedPixel) {
       },
       [](DeviceContext& dc) { dc.selectPen(Pen{2, Rgb(0, 0, 0)}); dc.moveTo(50, 3); dc.lineTo(7, 25); },
   };
+  // clang-format on
   int i = 0;
   for (const auto& draw : draws) {
     QImage image = Plain(64, 32, 'g');

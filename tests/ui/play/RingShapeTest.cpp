@@ -34,6 +34,7 @@ void WriteOneWordPuzzle(Cell start, Cell end, const std::string& direction) {
 }
 
 TEST_F(PlayTest, EachDirectionGetsItsOwnOutline) {
+  // clang-format off
   const RingShape kShapes[] = {
       // Along row 0 from column 0 to column 3.
       {1,
@@ -62,6 +63,7 @@ TEST_F(PlayTest, EachDirectionGetsItsOwnOutline) {
         {188, 169}, {188, 174}, {192, 179},  // end cap
         {233, 133}, {245, 144}}},            // halfway along the sides
   };
+  // clang-format on
   const platform::Colour red = platform::Rgb(255, 0, 0);
   for (const RingShape& shape : kShapes) {
     SCOPED_TRACE(shape.direction);
