@@ -3,9 +3,9 @@
 // Full paints of the board with 0, 10, 40 and 100 rings, one move of the rubber-band line
 // and the ring redraw of a colour change, all on the offscreen platform and each followed by
 // the processing of the screen update it asked for; a move is timed both without that
-// processing (the game's work: many moves share one frame) and with it. The rows at device pixel ratio 2 come
-// from a second run of this program at QT_SCALE_FACTOR=2, since Qt fixes the ratio when it
-// starts. Start-up is timed from outside, as whole runs of this program that stop as soon
+// processing (the game's work: many moves share one frame) and with it. The rows at device pixel
+// ratio 2 come from a second run of this program at QT_SCALE_FACTOR=2, since Qt fixes the ratio
+// when it starts. Start-up is timed from outside, as whole runs of this program that stop as soon
 // as the first window shows: the game's main window against a bare Qt window with one line
 // of text. The summary lines at the end compare the medians with the goals.
 #include <benchmark/benchmark.h>
@@ -133,8 +133,9 @@ void RingColourChange(benchmark::State& bench) {
 
 void RegisterBoardBenchmarks(const std::string& ratio) {
   for (const int rings : {0, 10, 40, 100}) {
-    benchmark::RegisterBenchmark(("BM_FullPaint/rings:" + std::to_string(rings) + "/r:" + ratio).c_str(),
-                                 [rings](benchmark::State& s) { FullPaint(s, rings); })
+    benchmark::RegisterBenchmark(
+        ("BM_FullPaint/rings:" + std::to_string(rings) + "/r:" + ratio).c_str(),
+        [rings](benchmark::State& s) { FullPaint(s, rings); })
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark(("BM_RubberBandMove/r:" + ratio).c_str(),
@@ -144,7 +145,8 @@ void RegisterBoardBenchmarks(const std::string& ratio) {
   benchmark::RegisterBenchmark(("BM_RubberBandMoveShown/r:" + ratio).c_str(),
                                [](benchmark::State& s) { RubberBandMove(s, true); })
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(("BM_RingColourChange/rings:40/r:" + ratio).c_str(), RingColourChange)
+  benchmark::RegisterBenchmark(("BM_RingColourChange/rings:40/r:" + ratio).c_str(),
+                               RingColourChange)
       ->Unit(benchmark::kMicrosecond);
 }
 
@@ -190,8 +192,10 @@ int StartGame(int argc, char** argv, bool phases) {
   QCoreApplication::processEvents();
   const double show = Lap();
   if (phases) {
-    std::printf("start-up phases: Qt %.1f ms, about box %.1f ms, main window built %.1f ms, shown %.1f ms\n",
-                qt, about, create, show);
+    std::printf(
+        "start-up phases: Qt %.1f ms, about box %.1f ms, main window built %.1f ms, shown %.1f "
+        "ms\n",
+        qt, about, create, show);
   }
   std::fflush(stdout);
   std::_Exit(0);
@@ -235,8 +239,10 @@ void TimeStartUp(const char* self) {
     bare.push_back(TimeRun(self, "--start-bare", env));
   }
   const double g = Median(game), b = Median(bare);
-  std::printf("start-up to the first window, median of 15: game %.1f ms, bare Qt %.1f ms: %.2f times"
-              " (goal at most 1.10)\n", g, b, b > 0 ? g / b : 0.0);
+  std::printf(
+      "start-up to the first window, median of 15: game %.1f ms, bare Qt %.1f ms: %.2f times"
+      " (goal at most 1.10)\n",
+      g, b, b > 0 ? g / b : 0.0);
   std::fflush(stdout);
   TimeRun(self, "--start-phases", env);
 }
@@ -251,11 +257,13 @@ void PrintSummary(const std::map<std::string, double>& m, const std::string& rat
   const double move = Find(m, "BM_RubberBandMove/r:" + ratio + "/manual_time");
   const double moveShown = Find(m, "BM_RubberBandMoveShown/r:" + ratio);
   const double colour = Find(m, "BM_RingColourChange/rings:40/r:" + ratio);
-  std::printf("r = %s: full paint with 40 rings %.1f us (goal at most %s us); rubber-band move %.2f us,"
-              " %.2f%% of a paint (goal at most 1%%; its screen update apart), %.1f us with an update to itself;"
-              " colour change %.2f us a ring (goal at most 3)\n",
-              ratio.c_str(), paint, ratio == "1" ? "1000" : "2000", move,
-              paint > 0 ? 100 * move / paint : 0.0, moveShown, colour / 40);
+  std::printf(
+      "r = %s: full paint with 40 rings %.1f us (goal at most %s us); rubber-band move %.2f us,"
+      " %.2f%% of a paint (goal at most 1%%; its screen update apart), %.1f us with an update to "
+      "itself;"
+      " colour change %.2f us a ring (goal at most 3)\n",
+      ratio.c_str(), paint, ratio == "1" ? "1000" : "2000", move,
+      paint > 0 ? 100 * move / paint : 0.0, moveShown, colour / 40);
 }
 
 }  // namespace
@@ -304,7 +312,8 @@ int main(int argc, char** argv) {
   board.window.reset();
   if (!child) {
     // The same rows at ratio 2, then start-up.
-    std::string command = "LEXIGRID_BENCH_RATIO_RUN=1 QT_SCALE_FACTOR=2 '" + std::string(argv[0]) + "'";
+    std::string command =
+        "LEXIGRID_BENCH_RATIO_RUN=1 QT_SCALE_FACTOR=2 '" + std::string(argv[0]) + "'";
     for (int i = 1; i < argc; ++i) command += std::string(" '") + argv[i] + "'";
     if (std::system(command.c_str()) != 0) std::printf("the run at ratio 2 failed\n");
     TimeStartUp(argv[0]);

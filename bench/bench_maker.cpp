@@ -1,4 +1,5 @@
-// bench_maker.cpp: how fast the maker makes a puzzle, its slowest lists, and how often it places a whole list.
+// bench_maker.cpp: how fast the maker makes a puzzle, its slowest lists, and how often it places a
+// whole list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,31 +19,35 @@ using lexigrid::maker::MakerWord;
 
 // Words of 3 to 10 letters; the pools below keep those that clash with no earlier one.
 const char* const kWords[] = {
-    "ANCHOR", "BALLOON", "BASKET", "BEACON", "BICYCLE", "BLANKET", "BRIDGE", "BUCKET",
-    "BUTTON", "CABBAGE", "CAMERA", "CANDLE", "CANYON", "CARPET", "CASTLE", "CEILING",
-    "CHIMNEY", "CIRCUS", "CLOVER", "COBWEB", "COMPASS", "COOKIE", "COTTON", "CRAYON",
-    "CRYSTAL", "CURTAIN", "DESERT", "DIAMOND", "DOLPHIN", "DRAGON", "EMERALD", "ENGINE",
-    "FEATHER", "FOREST", "FOSSIL", "FOUNTAIN", "GALAXY", "GARDEN", "GLACIER", "GOBLET",
-    "GRAVITY", "HAMMOCK", "HARBOUR", "HELMET", "HORIZON", "ISLAND", "JACKET", "JIGSAW",
-    "JUNGLE", "KETTLE", "KINGDOM", "LADDER", "LANTERN", "LIBRARY", "LIZARD", "MAGNET",
-    "MEADOW", "MIRROR", "MONKEY", "MUFFIN", "NAPKIN", "NEBULA", "NOODLE", "OCTOPUS",
-    "ORBIT", "ORCHARD", "OXYGEN", "PADDLE", "PALACE", "PEBBLE", "PENGUIN", "PEPPER",
-    "PICNIC", "PILLOW", "PIRATE", "PLANET", "POCKET", "PUZZLE", "PYRAMID", "QUARTZ",
-    "RABBIT", "RAINBOW", "ROCKET", "SADDLE", "SCARF", "SHADOW", "SPIDER", "SQUIRREL",
-    "STATUE", "SUMMIT", "TEAPOT", "THUNDER", "TICKET", "TOMATO", "TRUMPET", "TUNNEL",
-    "TURTLE", "UMBRELLA", "VALLEY", "VELVET", "VIOLIN", "VOLCANO", "WALNUT", "WAGON",
-    "WALRUS", "WHISTLE", "WINDOW", "WIZARD", "YOGURT", "ZEPHYR", "ZIPPER", "ACORN",
-    "BADGER", "BEETLE", "CACTUS", "DONKEY", "FALCON", "GOPHER", "HERON", "IGLOO",
-    "JAGUAR", "KOALA", "LEMUR", "MARBLE", "NUTMEG", "OYSTER", "PARROT", "QUILL",
-    "RIVER", "SALMON", "TIGER", "URCHIN", "VIPER", "WHEAT", "YACHT", "ZEBRA",
-    "ALMOND", "BAMBOO", "CELERY", "DAISY", "FERRET", "GINGER", "HOLLY", "IVORY",
-    "JASMINE", "KIWI", "LOBSTER", "MANGO", "NECTAR", "OLIVE", "PRAWN", "QUINCE",
-    "RADISH", "SPROUT", "TULIP", "VIOLET", "WILLOW", "YODEL", "BLIZZARD", "DRIZZLE",
-    "FOGHORN", "HAILSTONE", "LIGHTNING", "MONSOON", "SNOWFLAKE", "TYPHOON", "CYCLONE",
-    "HURRICANE", "SUNSHINE", "TELESCOPE", "ASTRONAUT", "SATELLITE", "ASTEROID",
-    "OWL", "FOX", "ELK", "YAK", "EMU", "GNU", "JAY", "COD", "HEN", "PIG",
-    "COW", "RAM", "BEE", "ANT", "BUS", "CUP", "JAM", "KEY", "MAP", "NUT",
-    "PEN", "RUG", "SKY", "TOY", "VAN", "WEB", "ZIP", "FIG", "GUM", "HUT"};
+    "ANCHOR",    "BALLOON",   "BASKET",    "BEACON",    "BICYCLE",  "BLANKET", "BRIDGE",
+    "BUCKET",    "BUTTON",    "CABBAGE",   "CAMERA",    "CANDLE",   "CANYON",  "CARPET",
+    "CASTLE",    "CEILING",   "CHIMNEY",   "CIRCUS",    "CLOVER",   "COBWEB",  "COMPASS",
+    "COOKIE",    "COTTON",    "CRAYON",    "CRYSTAL",   "CURTAIN",  "DESERT",  "DIAMOND",
+    "DOLPHIN",   "DRAGON",    "EMERALD",   "ENGINE",    "FEATHER",  "FOREST",  "FOSSIL",
+    "FOUNTAIN",  "GALAXY",    "GARDEN",    "GLACIER",   "GOBLET",   "GRAVITY", "HAMMOCK",
+    "HARBOUR",   "HELMET",    "HORIZON",   "ISLAND",    "JACKET",   "JIGSAW",  "JUNGLE",
+    "KETTLE",    "KINGDOM",   "LADDER",    "LANTERN",   "LIBRARY",  "LIZARD",  "MAGNET",
+    "MEADOW",    "MIRROR",    "MONKEY",    "MUFFIN",    "NAPKIN",   "NEBULA",  "NOODLE",
+    "OCTOPUS",   "ORBIT",     "ORCHARD",   "OXYGEN",    "PADDLE",   "PALACE",  "PEBBLE",
+    "PENGUIN",   "PEPPER",    "PICNIC",    "PILLOW",    "PIRATE",   "PLANET",  "POCKET",
+    "PUZZLE",    "PYRAMID",   "QUARTZ",    "RABBIT",    "RAINBOW",  "ROCKET",  "SADDLE",
+    "SCARF",     "SHADOW",    "SPIDER",    "SQUIRREL",  "STATUE",   "SUMMIT",  "TEAPOT",
+    "THUNDER",   "TICKET",    "TOMATO",    "TRUMPET",   "TUNNEL",   "TURTLE",  "UMBRELLA",
+    "VALLEY",    "VELVET",    "VIOLIN",    "VOLCANO",   "WALNUT",   "WAGON",   "WALRUS",
+    "WHISTLE",   "WINDOW",    "WIZARD",    "YOGURT",    "ZEPHYR",   "ZIPPER",  "ACORN",
+    "BADGER",    "BEETLE",    "CACTUS",    "DONKEY",    "FALCON",   "GOPHER",  "HERON",
+    "IGLOO",     "JAGUAR",    "KOALA",     "LEMUR",     "MARBLE",   "NUTMEG",  "OYSTER",
+    "PARROT",    "QUILL",     "RIVER",     "SALMON",    "TIGER",    "URCHIN",  "VIPER",
+    "WHEAT",     "YACHT",     "ZEBRA",     "ALMOND",    "BAMBOO",   "CELERY",  "DAISY",
+    "FERRET",    "GINGER",    "HOLLY",     "IVORY",     "JASMINE",  "KIWI",    "LOBSTER",
+    "MANGO",     "NECTAR",    "OLIVE",     "PRAWN",     "QUINCE",   "RADISH",  "SPROUT",
+    "TULIP",     "VIOLET",    "WILLOW",    "YODEL",     "BLIZZARD", "DRIZZLE", "FOGHORN",
+    "HAILSTONE", "LIGHTNING", "MONSOON",   "SNOWFLAKE", "TYPHOON",  "CYCLONE", "HURRICANE",
+    "SUNSHINE",  "TELESCOPE", "ASTRONAUT", "SATELLITE", "ASTEROID", "OWL",     "FOX",
+    "ELK",       "YAK",       "EMU",       "GNU",       "JAY",      "COD",     "HEN",
+    "PIG",       "COW",       "RAM",       "BEE",       "ANT",      "BUS",     "CUP",
+    "JAM",       "KEY",       "MAP",       "NUT",       "PEN",      "RUG",     "SKY",
+    "TOY",       "VAN",       "WEB",       "ZIP",       "FIG",      "GUM",     "HUT"};
 
 // A pool of distinct words whose lengths lie in minLetters..maxLetters, none inside another.
 std::vector<MakerWord> Pool(std::size_t minLetters, std::size_t maxLetters) {

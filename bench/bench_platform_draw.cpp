@@ -1,4 +1,5 @@
-// bench_platform_draw.cpp: the cost of the drawing steps the game repeats: a rubber-band move and a full board paint.
+// bench_platform_draw.cpp: the cost of the drawing steps the game repeats: a rubber-band move and a
+// full board paint.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

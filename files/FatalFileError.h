@@ -1,4 +1,5 @@
-// FatalFileError.h: the one fatal file error, raised by files/ and caught where messages are dispatched.
+// FatalFileError.h: the one fatal file error, raised by files/ and caught where messages are
+// dispatched.
 #pragma once
 
 #include <cstdint>

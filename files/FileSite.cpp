@@ -29,16 +29,26 @@ int FileErrorNumber(int errnoValue) {
 
 std::string FileErrorText(int errorNumber) {
   switch (errorNumber) {
-    case 2: return "the file or its folder was not found";
-    case 3: return "its folder does not exist";
-    case 4: return "too many files are open";
-    case 5: return "permission denied";
-    case 101: return "the disk is full";
-    case 103: return "the file is not open";
-    case 104: return "the file is not open for reading";
-    case 105: return "the file is not open for writing";
-    case 106: return "a number field holds no number";
-    default: return std::strerror(errorNumber);
+    case 2:
+      return "the file or its folder was not found";
+    case 3:
+      return "its folder does not exist";
+    case 4:
+      return "too many files are open";
+    case 5:
+      return "permission denied";
+    case 101:
+      return "the disk is full";
+    case 103:
+      return "the file is not open";
+    case 104:
+      return "the file is not open for reading";
+    case 105:
+      return "the file is not open for writing";
+    case 106:
+      return "a number field holds no number";
+    default:
+      return std::strerror(errorNumber);
   }
 }
 

@@ -13,8 +13,8 @@ enum class FileSite : std::uint16_t {
   OpenForReading = 0x0100,
   OpenForWriting = 0x0110,
   OpenForAppending = 0x0120,
-  AppendTailRead = 0x0124,   // the look at the last 128 bytes
-  AppendCut = 0x0128,        // cutting the file at its end marker
+  AppendTailRead = 0x0124,    // the look at the last 128 bytes
+  AppendCut = 0x0128,         // cutting the file at its end marker
   OpenForReplacing = 0x0130,  // creating the new file beside the old one
   ReadBuffer = 0x0200,
   IntegerToken = 0x0210,
@@ -22,7 +22,7 @@ enum class FileSite : std::uint16_t {
   Close = 0x0400,
   Sync = 0x0410,
   Rename = 0x0420,
-  NotOpen = 0x0500,          // an operation on a closed file
+  NotOpen = 0x0500,  // an operation on a closed file
   NotOpenForReading = 0x0510,
   NotOpenForWriting = 0x0520,
 };

@@ -81,7 +81,8 @@ bool AppendToBook(GameState& state, const std::string& bookFileName, const std::
     // and one that would stand past them could never be restored.
     const std::size_t offered = std::min<std::size_t>(entries.size(), kMaxBookEntries);
     const auto end = entries.begin() + static_cast<std::ptrdiff_t>(offered);
-    if (std::any_of(entries.begin(), end, [&](const BookEntry& e) { return e.fileName == fileName; })) {
+    if (std::any_of(entries.begin(), end,
+                    [&](const BookEntry& e) { return e.fileName == fileName; })) {
       return true;
     }
     if (entries.size() >= static_cast<std::size_t>(kMaxBookEntries)) return false;
@@ -94,7 +95,8 @@ bool AppendToBook(GameState& state, const std::string& bookFileName, const std::
   return true;
 }
 
-bool RemoveFromBook(GameState& state, const std::string& bookFileName, const std::string& fileName) {
+bool RemoveFromBook(GameState& state, const std::string& bookFileName,
+                    const std::string& fileName) {
   if (ReadBook(state, bookFileName) != kFileRead) return false;
   if (!PrepareForReplacing(bookFileName)) return false;
   std::vector<BookEntry> entries = ReadEveryEntry(bookFileName);

@@ -1,4 +1,5 @@
-// TextLineFile.cpp: the line file over POSIX descriptors, its 128-byte buffer, and the probes before opening.
+// TextLineFile.cpp: the line file over POSIX descriptors, its 128-byte buffer, and the probes
+// before opening.
 #include "files/TextLineFile.h"
 
 #include <fcntl.h>
@@ -208,7 +209,8 @@ void TextLineFile::openForAppending(const std::string& name) {
   impl_->startWriting(fd);
   const off_t size = ::lseek(fd, 0, SEEK_END);
   if (size < 0) impl_->failFromErrno(FileSite::AppendTailRead);
-  const off_t tailStart = size > static_cast<off_t>(kBufferSize) ? size - static_cast<off_t>(kBufferSize) : 0;
+  const off_t tailStart =
+      size > static_cast<off_t>(kBufferSize) ? size - static_cast<off_t>(kBufferSize) : 0;
   unsigned char tail[kBufferSize];
   ssize_t got;
   do {
@@ -328,7 +330,8 @@ void TextLineFile::close() {
     // Make the rename itself durable; the new contents are already safe, so a folder that
     // refuses this changes nothing the game relies on.
     const std::string folder = FolderOf(file.replacedName);
-    const int folderFd = OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int folderFd =
+        OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {
       ::fsync(folderFd);
       ::close(folderFd);
@@ -350,7 +353,8 @@ bool ProbeFile(const std::string& name) {
 bool CreateEmptyFile(const std::string& name) {
   if (!IsSafeFileName(name)) return false;
   struct stat info;
-  if (::stat(name.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info))) return false;
+  if (::stat(name.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info)))
+    return false;
   const int fd = OpenRetrying(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
   if (fd < 0) return false;
   return ::close(fd) == 0 || errno == EINTR;

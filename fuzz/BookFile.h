@@ -1,4 +1,5 @@
-// BookFile.h: every entry a book file holds, past the table's 100 too, for the book targets' checks.
+// BookFile.h: every entry a book file holds, past the table's 100 too, for the book targets'
+// checks.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// fuzz_book.cpp: any bytes as a book: the table stays in bounds, and removing an entry keeps every other one.
+// fuzz_book.cpp: any bytes as a book: the table stays in bounds, and removing an entry keeps every
+// other one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -24,15 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<BookEntry> before = *fuzz::EveryBookEntry("FUZZ.SBK");
   const std::size_t offered = std::min<std::size_t>(before.size(), kMaxBookEntries);
   if (static_cast<std::size_t>(state.bookCount) != offered ||
-      !std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(offered), state.book.begin())) {
+      !std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(offered),
+                  state.book.begin())) {
     fuzz::Broken("the table is not the book's first entries");
   }
-  const std::string removed = before.empty() ? std::string("NONE") : before[size % before.size()].fileName;
-  if (!RemoveFromBook(state, "FUZZ.SBK", removed)) fuzz::Broken("a readable book was not rewritten");
+  const std::string removed =
+      before.empty() ? std::string("NONE") : before[size % before.size()].fileName;
+  if (!RemoveFromBook(state, "FUZZ.SBK", removed))
+    fuzz::Broken("a readable book was not rewritten");
   GameState after;
   if (ReadBook(after, "FUZZ.SBK") != kFileRead) fuzz::Broken("the rewritten book does not read");
   std::vector<BookEntry> kept = before;
   std::erase_if(kept, [&](const BookEntry& e) { return e.fileName == removed; });
-  if (fuzz::EveryBookEntry("FUZZ.SBK") != kept) fuzz::Broken("removing an entry changed the others");
+  if (fuzz::EveryBookEntry("FUZZ.SBK") != kept)
+    fuzz::Broken("removing an entry changed the others");
   return 0;
 }

@@ -1,4 +1,5 @@
-// fuzz_line_reader.cpp: the line file over any bytes: fields, integers, the end test, and appending after the data.
+// fuzz_line_reader.cpp: the line file over any bytes: fields, integers, the end test, and appending
+// after the data.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   appended.close();
   std::ifstream in("LINES.TXT", std::ios::binary);
   const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (after != expected) fuzz::Broken("appending kept other bytes than the data before the end marker");
+  if (after != expected)
+    fuzz::Broken("appending kept other bytes than the data before the end marker");
   return 0;
 }

@@ -1,4 +1,5 @@
-// fuzz_maker.cpp: the maker's check and show on any bytes: a known exit status, and the current folder kept.
+// fuzz_maker.cpp: the maker's check and show on any bytes: a known exit status, and the current
+// folder kept.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -24,10 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (checked != maker::kExitOk && checked != maker::kExitFailed && checked != maker::kExitUsage) {
     fuzz::Broken("check gave an unknown exit status");
   }
-  if (checked == maker::kExitOk && !out.str().empty()) fuzz::Broken("a clean check named a problem");
-  if (checked == maker::kExitFailed && out.str().empty()) fuzz::Broken("a failed check named no problem");
+  if (checked == maker::kExitOk && !out.str().empty())
+    fuzz::Broken("a clean check named a problem");
+  if (checked == maker::kExitFailed && out.str().empty())
+    fuzz::Broken("a failed check named no problem");
   const int shownStatus = maker::RunMaker({"show", shown}, out, err);
-  if (shownStatus != 0 && shownStatus != 1) fuzz::Broken("show gave an unknown exit status for a file it can read");
+  if (shownStatus != 0 && shownStatus != 1)
+    fuzz::Broken("show gave an unknown exit status for a file it can read");
   if (std::filesystem::current_path() != folder) fuzz::Broken("the maker left the current folder");
   return 0;
 }

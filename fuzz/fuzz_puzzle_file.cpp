@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result == kFileCorrupted && (state.puzzleWordCount != 0 || !state.gridLine.empty())) {
     fuzz::Broken("a corrupted file changed the state");
   }
-  if (state.puzzleWordCount < 0 || state.puzzleWordCount > kMaxPuzzleWords) fuzz::Broken("word count");
+  if (state.puzzleWordCount < 0 || state.puzzleWordCount > kMaxPuzzleWords)
+    fuzz::Broken("word count");
   if (state.gridLine.size() > static_cast<std::size_t>(kGridLineMax)) fuzz::Broken("letter line");
   for (int i = 0; i < state.puzzleWordCount; ++i) {
     const PuzzleWord& word = state.puzzleWords[static_cast<std::size_t>(i)];

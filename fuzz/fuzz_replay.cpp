@@ -1,4 +1,5 @@
-// fuzz_replay.cpp: any puzzle, any progress file replayed on it, then any drags: the stores stay in step, a replay removes only the rows its records name, and a save restores as it was.
+// fuzz_replay.cpp: any puzzle, any progress file replayed on it, then any drags: the stores stay in
+// step, a replay removes only the rows its records name, and a save restores as it was.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -47,18 +48,21 @@ std::vector<Row> Rows(GameState& state) {
   if (state.letterStore->count() != kCellCount) fuzz::Broken("the letter store lost a cell");
   std::vector<Row> rows;
   for (int i = 0; i < count; ++i) {
-    rows.push_back({Entry(*state.wordList, i), Entry(*state.startStore, i), Entry(*state.endStore, i),
-                    Entry(*state.directionStore, i)});
+    rows.push_back({Entry(*state.wordList, i), Entry(*state.startStore, i),
+                    Entry(*state.endStore, i), Entry(*state.directionStore, i)});
   }
   state.wordList->select(0);
   return rows;
 }
 
 // A stored number as matching reads it: cut to four characters.
-std::int32_t Stored(const std::string& text) { return TextToInteger(std::string_view(text).substr(0, 4)); }
+std::int32_t Stored(const std::string& text) {
+  return TextToInteger(std::string_view(text).substr(0, 4));
+}
 
 bool RowIsFind(const Row& row, const FoundWord& word) {
-  return CellIdOfNumber(Stored(row.start)) == word.startCell && CellIdOfNumber(Stored(row.end)) == word.endCell &&
+  return CellIdOfNumber(Stored(row.start)) == word.startCell &&
+         CellIdOfNumber(Stored(row.end)) == word.endCell &&
          static_cast<std::int16_t>(Stored(row.direction)) == word.direction;
 }
 
@@ -78,7 +82,9 @@ std::string_view Cut(std::string_view& rest, std::string_view separator) {
   return part;
 }
 
-const std::uint8_t* Bytes(std::string_view text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
+const std::uint8_t* Bytes(std::string_view text) {
+  return reinterpret_cast<const std::uint8_t*>(text.data());
+}
 
 }  // namespace
 
@@ -119,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (state.foundCount != records) fuzz::Broken("a replay changed the finds");
   } else {
     if (Rows(state) != started) fuzz::Broken("a refused replay changed the stores");
-    if (state.foundCount != 0 || state.elapsedSeconds != 0) fuzz::Broken("a refused replay kept the finds");
+    if (state.foundCount != 0 || state.elapsedSeconds != 0)
+      fuzz::Broken("a refused replay kept the finds");
   }
 
   // Drags on the board: a match removes exactly the row it names and records it.
@@ -148,11 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What Save writes, Restore brings back as it was.
   if (!WriteProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not written");
   GameState restored;
-  if (!StartPuzzle(restored) || !ReadProgress(restored, "FUZZ.SPZ")) fuzz::Broken("the saved puzzle did not load");
+  if (!StartPuzzle(restored) || !ReadProgress(restored, "FUZZ.SPZ"))
+    fuzz::Broken("the saved puzzle did not load");
   if (!ReplayFoundWords(restored)) fuzz::Broken("a game's own save was refused on restore");
   if (Rows(restored) != Rows(state) || restored.foundCount != state.foundCount ||
       restored.elapsedSeconds != state.elapsedSeconds ||
-      !std::equal(state.found.begin(), state.found.begin() + state.foundCount, restored.found.begin())) {
+      !std::equal(state.found.begin(), state.found.begin() + state.foundCount,
+                  restored.found.begin())) {
     fuzz::Broken("a restore differs from the game saved");
   }
   return 0;

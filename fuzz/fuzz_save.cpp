@@ -1,4 +1,5 @@
-// fuzz_save.cpp: a save into any saved book, the disk perhaps filling up: the entry is offered exactly once, or the book keeps its bytes.
+// fuzz_save.cpp: a save into any saved book, the disk perhaps filling up: the entry is offered
+// exactly once, or the book keeps its bytes.
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -38,7 +39,8 @@ ssize_t FillingDiskWrite(int fd, const void* bytes, std::size_t count) {
 
 bool OnlyTheBookIsLeft(bool bookExpected) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename());
   return bookExpected ? names == std::vector<std::string>{"FUZZ.SBK"} : names.empty();
 }
 
@@ -72,28 +74,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   GameState state;
   bool saved = false;
-  const FileWriteCall previous = room != 0 ? SwapFileWriteCall(&FillingDiskWrite) : CurrentFileWriteCall();
+  const FileWriteCall previous =
+      room != 0 ? SwapFileWriteCall(&FillingDiskWrite) : CurrentFileWriteCall();
   gDiskRoom = std::size_t{room} * 7;
   try {
     saved = AppendToBook(state, "FUZZ.SBK", title, fileName);
   } catch (const FatalFileError& e) {
     SwapFileWriteCall(previous);
     if (room == 0 || e.errorNumber() != 101) fuzz::Broken("a fatal error with room on the disk");
-    if (!OnlyTheBookIsLeft(!missing)) fuzz::Broken("a full disk left a file behind, or took the book");
-    if (!missing && fuzz::FileBytes("FUZZ.SBK") != bytesBefore) fuzz::Broken("a full disk changed the book");
+    if (!OnlyTheBookIsLeft(!missing))
+      fuzz::Broken("a full disk left a file behind, or took the book");
+    if (!missing && fuzz::FileBytes("FUZZ.SBK") != bytesBefore)
+      fuzz::Broken("a full disk changed the book");
     return 0;
   }
   SwapFileWriteCall(previous);
 
   if (missing) {
-    if (!saved || fuzz::FileBytes("FUZZ.SBK") != Lines(std::string(kBookFileHeader), std::string(kMakerLine)) + Lines(title, fileName)) {
+    if (!saved ||
+        fuzz::FileBytes("FUZZ.SBK") !=
+            Lines(std::string(kBookFileHeader), std::string(kMakerLine)) + Lines(title, fileName)) {
       fuzz::Broken("the first save did not write the header and the entry");
     }
     return 0;
   }
   const std::size_t offered = before ? std::min<std::size_t>(before->size(), kMaxBookEntries) : 0;
-  const bool listed = before && std::any_of(before->begin(), before->begin() + static_cast<std::ptrdiff_t>(offered),
-                                            [&](const BookEntry& e) { return e.fileName == fileName; });
+  const bool listed =
+      before && std::any_of(before->begin(), before->begin() + static_cast<std::ptrdiff_t>(offered),
+                            [&](const BookEntry& e) { return e.fileName == fileName; });
   if (!saved) {
     if (fuzz::FileBytes("FUZZ.SBK") != bytesBefore) fuzz::Broken("a refused save changed the book");
     if (before && !listed && before->size() < static_cast<std::size_t>(kMaxBookEntries)) {
@@ -104,22 +112,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!before) fuzz::Broken("a save into a book with a damaged header reported success");
   if (!OnlyTheBookIsLeft(true)) fuzz::Broken("a save left a file behind");
   if (listed) {
-    if (fuzz::FileBytes("FUZZ.SBK") != bytesBefore) fuzz::Broken("a puzzle already listed was written again");
+    if (fuzz::FileBytes("FUZZ.SBK") != bytesBefore)
+      fuzz::Broken("a puzzle already listed was written again");
     return 0;
   }
   std::vector<BookEntry> expected = *before;
   expected.push_back({title, fileName});
-  if (fuzz::EveryBookEntry("FUZZ.SBK") != expected) fuzz::Broken("the saved book lost or changed an entry");
+  if (fuzz::EveryBookEntry("FUZZ.SBK") != expected)
+    fuzz::Broken("the saved book lost or changed an entry");
   // A book in the form the game writes gains exactly the entry's two lines.
   std::string written = Lines(std::string(kBookFileHeader), std::string(kMakerLine));
   for (const BookEntry& e : *before) written += Lines(e.title, e.fileName);
-  if (written == bytesBefore && fuzz::FileBytes("FUZZ.SBK") != bytesBefore + Lines(title, fileName)) {
+  if (written == bytesBefore &&
+      fuzz::FileBytes("FUZZ.SBK") != bytesBefore + Lines(title, fileName)) {
     fuzz::Broken("a good book did not simply gain the entry");
   }
   GameState after;
   if (ReadBook(after, "FUZZ.SBK") != kFileRead) fuzz::Broken("the saved book does not read");
   if (std::count_if(after.book.begin(), after.book.begin() + after.bookCount,
-                    [&](const BookEntry& e) { return e == BookEntry{title, fileName}; }) < 1) {
+                    [&](const BookEntry& e) {
+                      return e == BookEntry{title, fileName};
+                    }) < 1) {
     fuzz::Broken("restore would not offer the saved puzzle");
   }
   if (std::count_if(after.book.begin(), after.book.begin() + after.bookCount,

@@ -1,4 +1,5 @@
-// fuzz_text_to_integer.cpp: any text as a number held as text, against a plain reading of the number rule.
+// fuzz_text_to_integer.cpp: any text as a number held as text, against a plain reading of the
+// number rule.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -60,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (token != Reference(text)) fuzz::Broken("a token read otherwise than the number rule says");
   std::string_view rest = text;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  if (TextToInteger(text) != Reference(rest).value_or(0)) fuzz::Broken("a text read otherwise than the number rule says");
+  if (TextToInteger(text) != Reference(rest).value_or(0))
+    fuzz::Broken("a text read otherwise than the number rule says");
   // What the progress file writes reads back as the same value.
-  if (token && ParseNumberToken(std::to_string(*token)) != token) fuzz::Broken("a written number does not read back");
+  if (token && ParseNumberToken(std::to_string(*token)) != token)
+    fuzz::Broken("a written number does not read back");
   return 0;
 }

@@ -8,10 +8,10 @@ namespace lexigrid::launch {
 
 // Where the bundled files may be, for an executable at exe.
 struct BundledLocations {
-  std::filesystem::path exe;             // the running executable, absolute
-  std::filesystem::path installed;       // the installed puzzles relative to the executable's folder
-  std::filesystem::path buildFolder;     // the folder the build writes the executable to
-  std::filesystem::path sourcePuzzles;   // the source's puzzles/, used only from the build folder
+  std::filesystem::path exe;            // the running executable, absolute
+  std::filesystem::path installed;      // the installed puzzles relative to the executable's folder
+  std::filesystem::path buildFolder;    // the folder the build writes the executable to
+  std::filesystem::path sourcePuzzles;  // the source's puzzles/, used only from the build folder
 };
 
 // The installed puzzles beside the executable, wherever the installation was moved to; else,

@@ -46,10 +46,13 @@ FolderChoice EnterDataFolder(const DataFolderRequest& request) {
   fs::path folder;
   if (request.given) {
     folder = fs::absolute(*request.given, ec);
-    if (ec) return Failure("cannot use the data folder " + Quoted(*request.given) + ": " + ec.message());
+    if (ec)
+      return Failure("cannot use the data folder " + Quoted(*request.given) + ": " + ec.message());
     const fs::file_status status = fs::status(folder, ec);
-    if (!fs::exists(status)) return Failure("the data folder " + Quoted(folder) + " does not exist");
-    if (!fs::is_directory(status)) return Failure("the data folder " + Quoted(folder) + " is not a folder");
+    if (!fs::exists(status))
+      return Failure("the data folder " + Quoted(folder) + " does not exist");
+    if (!fs::is_directory(status))
+      return Failure("the data folder " + Quoted(folder) + " is not a folder");
   } else {
     FolderChoice choice = DefaultDataFolder(request.env);
     if (!choice.error.empty()) return choice;

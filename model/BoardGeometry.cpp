@@ -16,7 +16,9 @@ BoardLayout LayoutForScreenWidth(int screenWidth) {
   return screenWidth >= 1024 ? kWideLayout : kNarrowLayout;
 }
 
-void ChooseLayout(GameState& state, int screenWidth) { state.layout = LayoutForScreenWidth(screenWidth); }
+void ChooseLayout(GameState& state, int screenWidth) {
+  state.layout = LayoutForScreenWidth(screenWidth);
+}
 
 bool PointOnBoard(const BoardLayout& layout, std::int16_t x, std::int16_t y) {
   const int left = layout.firstCell.left;

@@ -13,8 +13,8 @@ inline constexpr int kGridColumns = 15;
 inline constexpr int kGridRows = 15;
 inline constexpr int kCellWidth = 28;
 inline constexpr int kCellHeight = 22;
-inline constexpr int kGridWidth = kGridColumns * kCellWidth;   // 420
-inline constexpr int kGridHeight = kGridRows * kCellHeight;    // 330
+inline constexpr int kGridWidth = kGridColumns * kCellWidth;  // 420
+inline constexpr int kGridHeight = kGridRows * kCellHeight;   // 330
 inline constexpr CellId kFirstCellId = 300;
 inline constexpr CellId kLastCellId = 524;
 

@@ -42,17 +42,17 @@ struct GameState {
   std::array<FoundWord, kMaxFoundWords> found{};
   bool clockRunning = false;
   std::int32_t elapsedSeconds = 0;
-  std::string clockText;  // at most 9 characters: the last result of FormatElapsed
-  BoardLayout layout;     // firstCell and boardFrame, all zero until ChooseLayout
+  std::string clockText;    // at most 9 characters: the last result of FormatElapsed
+  BoardLayout layout;       // firstCell and boardFrame, all zero until ChooseLayout
   std::string noteText;     // the NOTE dialog's message, kept by ShowNote
   std::string noteCaption;  // the NOTE dialog's caption
   // The five stores. In-memory until the front end binds its list boxes in their place.
-  std::unique_ptr<TextStore> wordList = std::make_unique<MemoryTextStore>();       // control 105
+  std::unique_ptr<TextStore> wordList = std::make_unique<MemoryTextStore>();  // control 105
   std::int16_t wordsLeft = 0;
-  std::unique_ptr<TextStore> letterStore = std::make_unique<MemoryTextStore>();    // control 106
-  std::unique_ptr<TextStore> startStore = std::make_unique<MemoryTextStore>();     // control 107
-  std::unique_ptr<TextStore> endStore = std::make_unique<MemoryTextStore>();       // control 108
-  std::unique_ptr<TextStore> directionStore = std::make_unique<MemoryTextStore>(); // control 109
+  std::unique_ptr<TextStore> letterStore = std::make_unique<MemoryTextStore>();     // control 106
+  std::unique_ptr<TextStore> startStore = std::make_unique<MemoryTextStore>();      // control 107
+  std::unique_ptr<TextStore> endStore = std::make_unique<MemoryTextStore>();        // control 108
+  std::unique_ptr<TextStore> directionStore = std::make_unique<MemoryTextStore>();  // control 109
   Point16 pressPoint;
   Point16 releasePoint;
   std::string currentFileName;  // at most 14 characters

@@ -21,7 +21,9 @@ void MemoryTextStore::clear() {
   selected_ = -1;
 }
 
-void MemoryTextStore::select(int index) { selected_ = (index >= 0 && index < count()) ? index : -1; }
+void MemoryTextStore::select(int index) {
+  selected_ = (index >= 0 && index < count()) ? index : -1;
+}
 
 int MemoryTextStore::selectedIndex() const { return selected_; }
 

@@ -1,4 +1,5 @@
-// PixelTypes.h: the one family of pixel points, rectangles and colours, for the model and the platform.
+// PixelTypes.h: the one family of pixel points, rectangles and colours, for the model and the
+// platform.
 #pragma once
 
 #include <cstdint>

@@ -56,7 +56,8 @@ bool ReplayFoundWords(GameState& state) {
     state.wordList->select(0);
     return false;
   }
-  for (int i = 0; i < count; ++i) RemoveWord(state, state.found[static_cast<std::size_t>(i)].listIndex);
+  for (int i = 0; i < count; ++i)
+    RemoveWord(state, state.found[static_cast<std::size_t>(i)].listIndex);
   state.wordList->select(0);
   return true;
 }

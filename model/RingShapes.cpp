@@ -18,18 +18,14 @@ constexpr PenStep MS(std::int16_t dx, std::int16_t dy) {
 constexpr PenStep LS(std::int16_t dx, std::int16_t dy) {
   return {Kind::Line, Anchor::Start, dx, dy};
 }
-constexpr PenStep ME(std::int16_t dx, std::int16_t dy) {
-  return {Kind::Move, Anchor::End, dx, dy};
-}
-constexpr PenStep LE(std::int16_t dx, std::int16_t dy) {
-  return {Kind::Line, Anchor::End, dx, dy};
-}
+constexpr PenStep ME(std::int16_t dx, std::int16_t dy) { return {Kind::Move, Anchor::End, dx, dy}; }
+constexpr PenStep LE(std::int16_t dx, std::int16_t dy) { return {Kind::Line, Anchor::End, dx, dy}; }
 
 // Along a row: the start cap closes the left side of the first cell, the end cap the right
 // side of the last, and the sides run level.
 constexpr std::array kRowStart = {MS(kCellWidth, 0), LS(4, 0),  LS(0, 5),
-                                  LS(0, 10), LS(4, 15), LS(kCellWidth, 15)};
-constexpr std::array kRowEnd = {ME(0, 0),   LE(24, 0),  LE(kCellWidth, 5),
+                                  LS(0, 10),         LS(4, 15), LS(kCellWidth, 15)};
+constexpr std::array kRowEnd = {ME(0, 0),           LE(24, 0),  LE(kCellWidth, 5),
                                 LE(kCellWidth, 10), LE(24, 15), LE(0, 15)};
 constexpr std::array kRowSides = {MS(kCellWidth, 0), LE(0, 0), MS(kCellWidth, 15), LE(0, 15)};
 
@@ -73,9 +69,12 @@ std::span<const PenStep> RingPieceSteps(RingPiece piece, std::int16_t direction)
   if (direction < 1 || direction > kDirectionCodeCount) return {};
   const Shape& shape = kShapes[static_cast<std::size_t>(direction - 1)];
   switch (piece) {
-    case RingPiece::StartCap: return shape.startCap;
-    case RingPiece::EndCap: return shape.endCap;
-    case RingPiece::Sides: return shape.sides;
+    case RingPiece::StartCap:
+      return shape.startCap;
+    case RingPiece::EndCap:
+      return shape.endCap;
+    case RingPiece::Sides:
+      return shape.sides;
   }
   return {};
 }

@@ -16,7 +16,9 @@ namespace {
 constexpr std::size_t kStoredNumberChars = 4;
 
 // A text that does not convert gives 0 and so CellId 299, which names no cell.
-CellId StoredCell(TextStore& store, int index) { return CellIdOfNumber(StoredNumber(store, index)); }
+CellId StoredCell(TextStore& store, int index) {
+  return CellIdOfNumber(StoredNumber(store, index));
+}
 
 }  // namespace
 

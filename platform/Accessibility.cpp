@@ -23,7 +23,7 @@ class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window)
       : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                      : QAccessible::Window) {}
+                                                                     : QAccessible::Window) {}
 
   int childCount() const override { return static_cast<int>(shownChildren().size()); }
 
@@ -65,9 +65,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
   bool isValid() const override { return grid_ != nullptr; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return grid_ ? grid_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
     return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
   }
@@ -96,13 +94,15 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     }
     s.focusable = true;
     s.selectable = true;
-    s.focused = grid_->hasFocus() && row_ == grid_->currentRow() && column_ == grid_->currentColumn();
+    s.focused =
+        grid_->hasFocus() && row_ == grid_->currentRow() && column_ == grid_->currentColumn();
     s.selected = isSelected();
     s.invisible = !grid_->isVisible();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
     return nullptr;
   }
 
@@ -181,7 +181,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (!grid()->contains(row, column)) return nullptr;
     QAccessible::Id& id = cells_[static_cast<std::size_t>(row * grid()->columns() + column)];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new CellAccessible(grid(), row, column));
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(new CellAccessible(grid(), row, column));
     return QAccessible::accessibleInterface(id);
   }
   int selectedCellCount() const override { return grid()->selectedRow() < 0 ? 0 : 1; }

@@ -1,4 +1,5 @@
-// Application.cpp: the one application object: message loop, modal runs, templates, system services.
+// Application.cpp: the one application object: message loop, modal runs, templates, system
+// services.
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     return lower(x) == lower(y);
   });
 }
@@ -65,10 +68,11 @@ Application::Application(int& argc, char** argv, std::string_view name)
   // Windows come and go (the about box is alone on the screen at start-up): only run()
   // decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
-  impl_->sessionQuery = QObject::connect(
-      qApp, &QGuiApplication::commitDataRequest, qApp, [this](QSessionManager& session) {
-        if (session.allowsInteraction() && !queryEndSession()) session.cancel();
-      });
+  impl_->sessionQuery = QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                                         [this](QSessionManager& session) {
+                                           if (session.allowsInteraction() && !queryEndSession())
+                                             session.cancel();
+                                         });
 }
 
 Application::~Application() {
@@ -80,15 +84,17 @@ Application::~Application() {
 const std::string& Application::name() const { return impl_->name; }
 
 void Application::setDesktopFileName(std::string_view entry) {
-  QGuiApplication::setDesktopFileName(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
 }
 
 Application::Impl& Application::impl() { return *impl_; }
 
 void Application::registerTemplates(std::span<const DialogTemplate> templates) {
   for (const DialogTemplate& t : templates) {
-    auto same = std::find_if(impl_->templates.begin(), impl_->templates.end(),
-                             [&](const DialogTemplate& known) { return SameName(known.name, t.name); });
+    auto same =
+        std::find_if(impl_->templates.begin(), impl_->templates.end(),
+                     [&](const DialogTemplate& known) { return SameName(known.name, t.name); });
     if (same != impl_->templates.end()) {
       *same = t;
     } else {
@@ -217,8 +223,12 @@ void Application::fatalStop(int exitCode, std::string_view text) {
   std::exit(exitCode);
 }
 
-void Application::setModalHook(std::function<void(Window&)> hook) { impl_->modalHook = std::move(hook); }
-void Application::setBeepHook(std::function<void(unsigned)> hook) { impl_->beepHook = std::move(hook); }
+void Application::setModalHook(std::function<void(Window&)> hook) {
+  impl_->modalHook = std::move(hook);
+}
+void Application::setBeepHook(std::function<void(unsigned)> hook) {
+  impl_->beepHook = std::move(hook);
+}
 void Application::setFatalHook(std::function<void(int, std::string_view)> hook) {
   impl_->fatalHook = std::move(hook);
 }

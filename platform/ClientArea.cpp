@@ -1,4 +1,5 @@
-// ClientArea.cpp: the top-level widget of a window: its client area's picture, mouse, keys and close box.
+// ClientArea.cpp: the top-level widget of a window: its client area's picture, mouse, keys and
+// close box.
 #include "platform/internal/ClientArea.h"
 
 #include <QCloseEvent>

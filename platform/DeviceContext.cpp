@@ -319,7 +319,8 @@ struct DeviceContext::Impl {
     const int first = major(pixels.front());
     const int count = static_cast<int>(pixels.size());
     for (int m = first - half; m < first + count - half + w - 1; ++m) {
-      // The walk pixels at first + i whose squares reach m: m - w + 1 + half <= i + first <= m + half.
+      // The walk pixels at first + i whose squares reach m: m - w + 1 + half <= i + first <= m +
+      // half.
       const int lo = std::max(m + half - w + 1 - first, 0);
       const int hi = std::min(m + half - first, count - 1);
       if (lo > hi) continue;
@@ -366,11 +367,13 @@ struct DeviceContext::Impl {
       } else if (r.inside(from.x, from.y) && r.inside(to.x, to.y)) {
         r.invertInside([&](auto&& run) { WalkRuns(from, to, run); });
       } else {
-        WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) { r.invert(x0, y0, x1 + 1, y1 + 1); });
+        WalkRuns(from, to,
+                 [&](int x0, int y0, int x1, int y1) { r.invert(x0, y0, x1 + 1, y1 + 1); });
       }
     } else if (path.size() == 2) {
-      wideLineRuns(path[0], path[1], w, half,
-                   [&](int left, int top, int right, int bottom) { r.invert(left, top, right, bottom); });
+      wideLineRuns(path[0], path[1], w, half, [&](int left, int top, int right, int bottom) {
+        r.invert(left, top, right, bottom);
+      });
     } else {
       InvertSet set(r);
       for (std::size_t i = 1; i < path.size(); ++i) {
@@ -482,7 +485,8 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
   const DeviceScale& s = d.scale;
   Raster raster(*d.image);
   // Everything is cut to the clip rectangle's device pixels.
-  const int clipLeft = s.edge(cl), clipTop = s.edge(ct), clipRight = s.edge(cr), clipBottom = s.edge(cb);
+  const int clipLeft = s.edge(cl), clipTop = s.edge(ct), clipRight = s.edge(cr),
+            clipBottom = s.edge(cb);
   if (d.background == BackgroundMode::Opaque) {
     raster.fill(std::max(s.edge(x), clipLeft), std::max(s.edge(r.top), clipTop),
                 std::min(s.edge(x + g.advance), clipRight),
@@ -522,7 +526,8 @@ void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceC
   // Only source pixels on the source's surface are copied; where the block reaches past it
   // the destination keeps what it had.
   int l = std::max(sx, 0), t = std::max(sy, 0);
-  int rt = std::min(sx + width, from.logicalWidth()), b = std::min(sy + height, from.logicalHeight());
+  int rt = std::min(sx + width, from.logicalWidth()),
+      b = std::min(sy + height, from.logicalHeight());
   if (l >= rt || t >= b) return;
   // The block's destination in device pixels, then clipped to this surface. Each
   // destination pixel takes the source pixel at the same place of the block: a plain copy
@@ -552,14 +557,16 @@ void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceC
   std::vector<int> columns;
   if (!plain) {
     columns.resize(static_cast<std::size_t>(dr - dl));
-    for (int X = dl; X < dr; ++X) columns[static_cast<std::size_t>(X - dl)] = mapAxis(X, dl0, dr0, sl0, sr0);
+    for (int X = dl; X < dr; ++X)
+      columns[static_cast<std::size_t>(X - dl)] = mapAxis(X, dl0, dr0, sl0, sr0);
   }
   for (int Y = dt; Y < db; ++Y) {
     const int sy0 = mapAxis(Y, dt0, db0, st0, sb0);
     const auto* in = reinterpret_cast<const QRgb*>(src->constScanLine(sy0));
     QRgb* out = r.row(Y);
     if (plain) {
-      std::memcpy(out + dl, in + sl0 + (dl - dl0), static_cast<std::size_t>(dr - dl) * sizeof(QRgb));
+      std::memcpy(out + dl, in + sl0 + (dl - dl0),
+                  static_cast<std::size_t>(dr - dl) * sizeof(QRgb));
     } else {
       for (int X = dl; X < dr; ++X) out[X] = in[columns[static_cast<std::size_t>(X - dl)]];
     }

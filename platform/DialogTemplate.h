@@ -48,18 +48,18 @@ inline constexpr int kUseDefaultPosition = -32768;
 
 struct ControlTemplate {
   ControlKind kind;
-  int id;                 // -1 for a control the program never addresses
+  int id;  // -1 for a control the program never addresses
   std::string_view text;
-  int x, y, cx, cy;       // dialog units
-  std::uint32_t style;    // a control without style::kVisible exists but is not shown
+  int x, y, cx, cy;     // dialog units
+  std::uint32_t style;  // a control without style::kVisible exists but is not shown
 };
 
 struct DialogTemplate {
-  std::string_view name;       // matched without regard to case
+  std::string_view name;  // matched without regard to case
   std::string_view caption;
-  int x, y, cx, cy;            // dialog units
+  int x, y, cx, cy;  // dialog units
   std::uint32_t style;
-  std::string_view className;  // empty for the platform's dialog class
+  std::string_view className;                 // empty for the platform's dialog class
   std::span<const ControlTemplate> controls;  // template order, which is also tab order
 };
 

@@ -9,8 +9,7 @@
 namespace platform {
 
 void ShowFatalBox(std::string_view text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                  DecodeText(text),
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), DecodeText(text),
                   QMessageBox::Ok);
   // Nothing else of the program may go on while it shows.
   box.setWindowModality(Qt::ApplicationModal);

@@ -20,7 +20,8 @@ QIcon LoadWindowIcon(std::string_view name) {
   if (base.isNull()) return icon;
   icon.addPixmap(base);
   for (const char* size : {"-48", "-256"}) {
-    const QString path = FindResource(QStringLiteral(":/icons"), std::string(name) + size, QStringLiteral(".png"));
+    const QString path =
+        FindResource(QStringLiteral(":/icons"), std::string(name) + size, QStringLiteral(".png"));
     if (!path.isEmpty()) icon.addFile(path);
   }
   return icon;

@@ -59,7 +59,8 @@ void ListBox::remove(int index) {
     control_->setCurrentRow(-1);
     control_->clearSelection();
   } else if (selected >= 0) {
-    control_->setCurrentRow(selected > index ? selected - 1 : selected, QItemSelectionModel::ClearAndSelect);
+    control_->setCurrentRow(selected > index ? selected - 1 : selected,
+                            QItemSelectionModel::ClearAndSelect);
   }
 }
 

@@ -23,7 +23,7 @@ class ListBox {
   // selected; a selection elsewhere stays on its entry.
   void remove(int index);
   void clear();
-  void select(int index);  // an index that does not exist leaves none selected
+  void select(int index);     // an index that does not exist leaves none selected
   int selectedIndex() const;  // -1 when none
   // The selected entry cut to at most maxChars bytes; with no selection buffer is left as it was.
   void selectedText(std::size_t maxChars, std::string& buffer) const;

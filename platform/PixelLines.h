@@ -30,10 +30,10 @@ void WalkLine(Point a, Point b, Visit&& visit) {
   const Point from = swapped ? b : a;
   const Point to = swapped ? a : b;
   const int major0 = xMajor ? from.x : from.y;
-  const int n = xMajor ? to.x - from.x : to.y - from.y;            // > 0
+  const int n = xMajor ? to.x - from.x : to.y - from.y;  // > 0
   const int minorDelta = xMajor ? to.y - from.y : to.x - from.x;
   const int step = minorDelta < 0 ? -1 : 1;
-  const long long dm = std::abs(minorDelta);                        // <= n
+  const long long dm = std::abs(minorDelta);  // <= n
   // e is 2n times the distance (in the walk's minor direction) from the pixel to the exact
   // line. Moving on to the next pixel is due once the line is past the midpoint; at the
   // midpoint itself the smaller coordinate wins, so an increasing walk waits (e > n) and a

@@ -107,7 +107,8 @@ QWidget* MakePushButton(const ControlTemplate& c, ClientArea& client) {
 
 }  // namespace
 
-QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client, const Application& app) {
+QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client,
+                               const Application& app) {
   QWidget* widget = nullptr;
   switch (c.kind) {
     case ControlKind::ListBox:
@@ -130,8 +131,8 @@ QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client, con
   }
   if (!widget) return nullptr;
 
-  const bool isStatic = c.kind == ControlKind::Text || c.kind == ControlKind::Frame ||
-                        c.kind == ControlKind::Icon;
+  const bool isStatic =
+      c.kind == ControlKind::Text || c.kind == ControlKind::Frame || c.kind == ControlKind::Icon;
   if (isStatic) {
     // Static controls take no input: clicks on them belong to the window under them.
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,4 +1,5 @@
-// Window.cpp: a window or dialog built from a template, answering messages by number and control id.
+// Window.cpp: a window or dialog built from a template, answering messages by number and control
+// id.
 #include "platform/Window.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,9 @@ namespace platform {
 
 namespace {
 
-Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+Rect ToRect(const QRect& r) {
+  return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 Qt::WindowFlags FlagsFor(std::uint32_t windowStyle, bool modal) {
   Qt::WindowFlags flags = modal ? Qt::Dialog : Qt::Window;
@@ -62,7 +65,8 @@ QPalette WindowPalette(QPalette palette) {
 
 // ---- Impl ----
 
-Window::Impl::Impl(Window& owner, Application& application, std::string_view name, Window* parentWindow)
+Window::Impl::Impl(Window& owner, Application& application, std::string_view name,
+                   Window* parentWindow)
     : self(owner), app(application), templateName(name), parent(parentWindow) {}
 
 const Window::Impl::Item* Window::Impl::findItem(int id) const {
@@ -171,7 +175,8 @@ void Window::Impl::matchDeviceRatio() {
 void Window::Impl::invalidateAll() {
   self.invalidate();
   for (const Item& item : items) {
-    if (item.ownerDraw && item.widget) static_cast<OwnerDrawButton*>(item.widget.data())->markStale();
+    if (item.ownerDraw && item.widget)
+      static_cast<OwnerDrawButton*>(item.widget.data())->markStale();
   }
 }
 
@@ -180,7 +185,8 @@ void Window::Impl::buildButton(const ButtonPlan& plan) {
   const int id = plan.id;
   auto* button = new OwnerDrawButton(area, plan.width, plan.height,
                                      [area, id](OwnerDrawButton& b, int action) {
-                                       if (Window::Impl* owner = area->owner()) owner->drawButton(b, id, action);
+                                       if (Window::Impl* owner = area->owner())
+                                         owner->drawButton(b, id, action);
                                      });
   button->setGeometry(plan.x, plan.y, plan.width, plan.height);
   button->setText(DecodeText(plan.title));
@@ -298,9 +304,10 @@ bool Window::create() {
   for (const ControlTemplate& c : tmpl->controls) {
     QWidget* widget = CreateTemplateControl(c, *area, d.app);
     if (!widget) continue;
-    d.items.push_back(Impl::Item{c.id, widget, c.kind, false,
-                                 c.kind == ControlKind::PushButton && (c.style & style::kDefaultButton),
-                                 std::string(c.text)});
+    d.items.push_back(
+        Impl::Item{c.id, widget, c.kind, false,
+                   c.kind == ControlKind::PushButton && (c.style & style::kDefaultButton),
+                   std::string(c.text)});
   }
   for (const Impl::ButtonPlan& plan : d.pendingButtons) d.buildButton(plan);
   d.pendingButtons.clear();
@@ -479,7 +486,8 @@ ListBox Window::listBox(int id) {
 
 void Window::createOwnerDrawButton(int id, std::string_view title, int x, int y, int width,
                                    int height, bool isDefault) {
-  Impl::ButtonPlan plan{id, std::string(title), x, y, std::max(width, 1), std::max(height, 1), isDefault};
+  Impl::ButtonPlan plan{id,       std::string(title), x, y, std::max(width, 1), std::max(height, 1),
+                        isDefault};
   if (!impl_->client) {
     impl_->pendingButtons.push_back(std::move(plan));
     return;
@@ -526,8 +534,8 @@ void Window::setAccelerator(char letter, int commandId) {
   Impl& d = *impl_;
   if (!d.client || letter < 'a' || letter > 'z') return;
   const int key = Qt::Key_A + (letter - 'a');
-  auto* shortcut =
-      new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(key))), d.client);
+  auto* shortcut = new QShortcut(
+      QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(key))), d.client);
   shortcut->setContext(Qt::WindowShortcut);
   ClientArea* area = d.client;
   QObject::connect(shortcut, &QShortcut::activated, area, [area, commandId] {

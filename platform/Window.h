@@ -58,7 +58,7 @@ class Window {
   void destroy();
 
   // Hooks.
-  virtual void setupWindow() {}         // controls exist; not yet shown
+  virtual void setupWindow() {}             // controls exist; not yet shown
   virtual bool canClose() { return true; }  // the close query
 
   // Handlers chosen by message and by control id; installing one again replaces it.

@@ -1,4 +1,5 @@
-// ControlIds.h: the id of every control the game addresses, for the templates, the windows and the tests.
+// ControlIds.h: the id of every control the game addresses, for the templates, the windows and the
+// tests.
 #pragma once
 
 #include "platform/Messages.h"

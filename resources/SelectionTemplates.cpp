@@ -25,7 +25,8 @@ constexpr std::uint32_t kButton = kDialogButtonStyle;
 
 constexpr std::array kSelectControls = {
     ControlTemplate{ControlKind::ListBox, ids::kTitleList, "", 9, 8, 224, 134, kTitleListStyle},
-    ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17, kFileNameListStyle},
+    ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17,
+                    kFileNameListStyle},
     ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 71, 151, 40, 14, kButton},
     ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 131, 151, 40, 14, kButton},
 };
@@ -33,7 +34,8 @@ constexpr std::array kSelectControls = {
 // As above, with a Delete button between Ok and Cancel.
 constexpr std::array kSelectRestoreControls = {
     ControlTemplate{ControlKind::ListBox, ids::kTitleList, "", 9, 8, 224, 134, kTitleListStyle},
-    ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17, kFileNameListStyle},
+    ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17,
+                    kFileNameListStyle},
     ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 51, 148, 40, 14, kButton},
     ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 151, 148, 40, 14, kButton},
     ControlTemplate{ControlKind::PushButton, ids::kDelete, "Delete", 101, 148, 40, 14, kButton},

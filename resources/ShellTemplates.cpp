@@ -83,13 +83,14 @@ constexpr int kBodyX = 8;
 constexpr int kBodyWidth = 216;
 constexpr int kBodyHeight = 8;
 constexpr ControlTemplate BodyLine(std::string_view text, int y) {
-  return ControlTemplate{ControlKind::Text, 1, text, kBodyX, y, kBodyWidth, kBodyHeight,
-                         kCentredText};
+  return ControlTemplate{ControlKind::Text, 1,           text,        kBodyX, y,
+                         kBodyWidth,        kBodyHeight, kCentredText};
 }
 
 constexpr std::array kMoreFunControls = {
     ControlTemplate{ControlKind::Icon, -1, "LOGO", 10, 152, 16, 16, style::kVisible},
-    ControlTemplate{ControlKind::Text, ids::kMoreFunName, "Lexigrid v1.0", 36, 151, 110, 10, kLeftText},
+    ControlTemplate{ControlKind::Text, ids::kMoreFunName, "Lexigrid v1.0", 36, 151, 110, 10,
+                    kLeftText},
     ControlTemplate{ControlKind::Frame, -1, "", 5, 147, 170, 26, kBlackFrame},
     BodyLine("Would you like more puzzles to solve?", 19),
     BodyLine("Make your own with lexigrid-maker!", 27),

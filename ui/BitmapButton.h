@@ -32,8 +32,8 @@ class BitmapButton {
 
   // Draws the face for one owner-draw request of this button: nothing for a focus change
   // alone unless the request carries kStateFocusCues, when a focused face gets a dotted
-  // focus rectangle inside its bevel; the pressed look (picture moved 2 pixels right and down, grey bevel) while the
-  // button is held down, the raised look otherwise.
+  // focus rectangle inside its bevel; the pressed look (picture moved 2 pixels right and down, grey
+  // bevel) while the button is held down, the raised look otherwise.
   void DrawItem(const platform::DrawItemRequest& request);
 
   int id() const { return id_; }

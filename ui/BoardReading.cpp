@@ -11,7 +11,6 @@ namespace lexigrid {
 
 namespace {
 
-
 // The letters stay in the store from a puzzle's start until the board is cleared.
 bool PuzzleOnBoard(const GameState& state) { return state.letterStore->count() > 0; }
 
@@ -33,7 +32,8 @@ std::string_view WordText(const GameState& state, const FoundWord& found) {
 }
 
 void AddWord(std::vector<CellReading>& cells, int column, int row, std::string_view text) {
-  std::string& description = cells[static_cast<std::size_t>(row * kGridColumns + column)].description;
+  std::string& description =
+      cells[static_cast<std::size_t>(row * kGridColumns + column)].description;
   if (!description.empty()) description += "; ";
   description += "in ";
   description += text;
@@ -70,7 +70,8 @@ std::vector<CellReading> ReadBoard(const GameState& state) {
     }
     const int steps = std::max(std::abs(dc), std::abs(dr));
     for (int s = 0; s <= steps; ++s) {
-      AddWord(cells, ColumnOf(word.startCell) + s * Sign(dc), RowOf(word.startCell) + s * Sign(dr), text);
+      AddWord(cells, ColumnOf(word.startCell) + s * Sign(dc), RowOf(word.startCell) + s * Sign(dr),
+              text);
     }
   }
   return cells;

@@ -84,7 +84,7 @@ class BoardWindow : public platform::Window {
   std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
   // Keyboard play (KeyboardSelection.cpp). The cursor, the anchor and the outline are the
   // window's own; the game sees only the press and the release a selection stands for.
-  void SetUpKeyboard();                      // the grid control, names and accelerators
+  void SetUpKeyboard();  // the grid control, names and accelerators
   void BoardKeyDown(int key, int keyState);
   void BoardFocusChanged();
   void ResetBoardCursor();  // a puzzle starts: the top-left cell
@@ -94,7 +94,7 @@ class BoardWindow : public platform::Window {
   void DropKeySelection();
   // Runs draw with the cursor outline off the board, then shows it again if it belongs there.
   void WithoutKeyMarks(const std::function<void()>& draw);
-  void SyncKeyMarks();      // the outline shows while the board has the focus and a puzzle is active
+  void SyncKeyMarks();  // the outline shows while the board has the focus and a puzzle is active
   void DrawCursorOutline();  // inverts the outline: drawing it twice removes it
   void TellScreenReader();
   BoardCursor cursor;

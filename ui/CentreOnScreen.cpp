@@ -21,8 +21,8 @@ Placement PlaceOnScreen(const platform::Rect& window, int screenWidth, int scree
 
 void CentreOnScreen(platform::Window& window) {
   const platform::Application& app = window.app();
-  const Placement place = PlaceOnScreen(window.windowRect(), app.screenWidth(),
-                                        app.screenHeight(), app.availableArea());
+  const Placement place = PlaceOnScreen(window.windowRect(), app.screenWidth(), app.screenHeight(),
+                                        app.availableArea());
   if (place.frameAtCorner) {
     window.moveFrameTo(place.origin.x, place.origin.y);
   } else {

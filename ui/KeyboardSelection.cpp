@@ -59,9 +59,10 @@ constexpr int kCursorOutlineWidth = 2;  // pixels, from the cell's edge inwards
 
 void BoardWindow::SetUpKeyboard() {
   const Rect16& first = state_.layout.firstCell;
-  createCellGrid(ids::kBoardGrid,
-                 platform::Rect{first.left, first.top, first.left + kGridWidth, first.top + kGridHeight},
-                 kGridRows, kGridColumns);
+  createCellGrid(
+      ids::kBoardGrid,
+      platform::Rect{first.left, first.top, first.left + kGridWidth, first.top + kGridHeight},
+      kGridRows, kGridColumns);
   setItemName(ids::kWordList, "Words");
   setAccelerator('o', ids::kOpen);
   setAccelerator('s', ids::kSave);

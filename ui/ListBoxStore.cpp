@@ -17,7 +17,8 @@ void ListBoxStore::append(std::string_view text) {
 void ListBoxStore::remove(int index) {
   if (!live()) return;
   owner_.listBox(controlId_).remove(index);
-  if (index >= 0 && index < static_cast<int>(entries_.size())) entries_.erase(entries_.begin() + index);
+  if (index >= 0 && index < static_cast<int>(entries_.size()))
+    entries_.erase(entries_.begin() + index);
 }
 
 void ListBoxStore::clear() {

@@ -10,10 +10,7 @@
 #include "ui/BoardWindow.h"
 
 namespace lexigrid {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool BoardWindow::OpenBook() {
   const std::string name =

@@ -23,7 +23,7 @@ struct Application::Impl {
   std::unique_ptr<QApplication> ownedQt;  // null when a QApplication existed already
 
   std::vector<DialogTemplate> templates;  // later registrations of a name replace earlier ones
-  int screenWidth = 0;  // 0: the real screen
+  int screenWidth = 0;                    // 0: the real screen
   int screenHeight = 0;
   int baseX = 8;
   int baseY = 16;
@@ -32,10 +32,10 @@ struct Application::Impl {
   std::function<void(unsigned)> beepHook;
   std::function<void(int, std::string_view)> fatalHook;
 
-  bool focusCues = false;  // the player has moved the focus with the keyboard
-  Window* mainWindow = nullptr;     // while run() runs
-  QEventLoop* mainLoop = nullptr;   // the loop run() is in
-  std::vector<Window*> windows;     // every created window, oldest first
+  bool focusCues = false;          // the player has moved the focus with the keyboard
+  Window* mainWindow = nullptr;    // while run() runs
+  QEventLoop* mainLoop = nullptr;  // the loop run() is in
+  std::vector<Window*> windows;    // every created window, oldest first
   QMetaObject::Connection sessionQuery;
 
   void windowCreated(Window& window);

@@ -1,4 +1,5 @@
-// ClientArea.h: the top-level widget of a window: its client area's picture, mouse, keys and close box.
+// ClientArea.h: the top-level widget of a window: its client area's picture, mouse, keys and close
+// box.
 #pragma once
 
 #include <QEvent>

@@ -27,17 +27,16 @@ struct DeviceScale {
   bool identity() const { return ratio == 1.0; }
 
   // The device edge of logical edge v.
-  int edge(int v) const {
-    return identity() ? v : static_cast<int>(std::floor(v * ratio + 0.5));
-  }
+  int edge(int v) const { return identity() ? v : static_cast<int>(std::floor(v * ratio + 0.5)); }
   // The device width of a pen (at least 1); unit() is that of a 1-pixel pen.
   int pen(int width) const { return std::max(edge(std::max(width, 1)), 1); }
   int unit() const { return pen(1); }
   // The logical pixels that cover device pixels left..right-1 by top..bottom-1.
   Rect logical(int left, int top, int right, int bottom) const {
     if (identity()) return Rect{left, top, right, bottom};
-    return Rect{static_cast<int>(std::floor(left / ratio)), static_cast<int>(std::floor(top / ratio)),
-                static_cast<int>(std::ceil(right / ratio)), static_cast<int>(std::ceil(bottom / ratio))};
+    return Rect{
+        static_cast<int>(std::floor(left / ratio)), static_cast<int>(std::floor(top / ratio)),
+        static_cast<int>(std::ceil(right / ratio)), static_cast<int>(std::ceil(bottom / ratio))};
   }
   // The device pixels of a logical rectangle.
   QRect device(const QRect& r) const {

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Every handler, hook and query of the game runs through here, so a FatalError (the file error among them) raised
-// anywhere inside ends in the fatal stop and never travels through Qt.
+// Every handler, hook and query of the game runs through here, so a FatalError (the file error
+// among them) raised anywhere inside ends in the fatal stop and never travels through Qt.
 template <class F>
 decltype(auto) GuardedCall(Application& app, F&& f) {
   try {

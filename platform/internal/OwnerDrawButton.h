@@ -15,7 +15,8 @@ namespace platform {
 // are wired up by the owner through the pressed and released signals.
 class OwnerDrawButton : public QAbstractButton {
  public:
-  OwnerDrawButton(QWidget* parent, int width, int height, std::function<void(OwnerDrawButton&, int action)> drawRequest);
+  OwnerDrawButton(QWidget* parent, int width, int height,
+                  std::function<void(OwnerDrawButton&, int action)> drawRequest);
 
   QImage& face() { return face_; }
   const QImage& face() const { return face_; }

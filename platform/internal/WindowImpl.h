@@ -34,7 +34,7 @@ struct Window::Impl {
   bool captionSet = false;  // by setCaption(); else the template's caption
   std::string iconName;
 
-  QPointer<ClientArea> client;  // the top-level widget; null until created and after destroy
+  QPointer<ClientArea> client;   // the top-level widget; null until created and after destroy
   QPointer<ClientArea> retired;  // destroyed, waiting for Qt to delete it
 
   struct Item {
@@ -43,7 +43,7 @@ struct Window::Impl {
     ControlKind kind;
     bool ownerDraw;
     bool isDefault;
-    std::string text;  // the game's own bytes: the template's text, or the last one set
+    std::string text;        // the game's own bytes: the template's text, or the last one set
     bool textShown = false;  // text has been set through setItemText and is on the control
   };
   std::vector<Item> items;  // template order, then the owner-drawn buttons
@@ -86,8 +86,8 @@ struct Window::Impl {
   void postPaint();
   void present(const QRect& area);  // shows area with the rest of this drawing step
   void flushPresented();
-  void processPaint();   // erases the pending region and dispatches Msg::Paint
-  void invalidateAll();  // the whole client area and every owner-drawn face
+  void processPaint();        // erases the pending region and dispatches Msg::Paint
+  void invalidateAll();       // the whole client area and every owner-drawn face
   QRect logicalRect() const;  // the client area in client pixels
   // A window moved to a screen of another device pixel ratio gets a picture at that ratio
   // and is painted afresh.

@@ -51,11 +51,12 @@ struct ErrnoCase {
 
 TEST(FatalFileErrorTest, SystemRefusalsGetTheGamesNumbers) {
   const ErrnoCase kCases[] = {
-      {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},  {ENFILE, 4},    {EACCES, 5},
-      {EPERM, 5},  {EROFS, 5},   {ENOSPC, 101}, {EDQUOT, 101}, {EISDIR, EISDIR},
-      {EIO, EIO},  {ENAMETOOLONG, ENAMETOOLONG},
+      {ENOENT, 2},   {ENOTDIR, 3},     {EMFILE, 4}, {ENFILE, 4},
+      {EACCES, 5},   {EPERM, 5},       {EROFS, 5},  {ENOSPC, 101},
+      {EDQUOT, 101}, {EISDIR, EISDIR}, {EIO, EIO},  {ENAMETOOLONG, ENAMETOOLONG},
   };
-  for (const ErrnoCase& c : kCases) EXPECT_EQ(c.errorNumber, FileErrorNumber(c.errnoValue)) << c.errnoValue;
+  for (const ErrnoCase& c : kCases)
+    EXPECT_EQ(c.errorNumber, FileErrorNumber(c.errnoValue)) << c.errnoValue;
 }
 
 }  // namespace

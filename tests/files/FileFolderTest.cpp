@@ -19,7 +19,9 @@ void FileFolderTest::WriteBytes(const std::string& name, const std::string& byte
   testsupport::WriteBytes(name, bytes);
 }
 
-std::string FileFolderTest::ReadBytes(const std::string& name) { return testsupport::ReadBytes(name); }
+std::string FileFolderTest::ReadBytes(const std::string& name) {
+  return testsupport::ReadBytes(name);
+}
 
 bool FileFolderTest::Exists(const std::string& name) { return std::filesystem::exists(name); }
 
@@ -27,7 +29,8 @@ std::vector<std::string> FileFolderTest::Names() { return testsupport::SortedNam
 
 int FileFolderTest::OpenDescriptorCount() {
   int count = 0;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator(); ++it) {
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd");
+       it != std::filesystem::directory_iterator(); ++it) {
     ++count;
   }
   return count;

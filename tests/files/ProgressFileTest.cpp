@@ -167,7 +167,9 @@ TEST_F(ProgressFileTest, WriteGivesFalseBeforeWritingAnything) {
   EXPECT_TRUE(std::filesystem::is_empty("DIR.SPZ"));
 }
 
-ssize_t HalfWrite(int fd, const void* bytes, std::size_t count) { return ::write(fd, bytes, count / 2); }
+ssize_t HalfWrite(int fd, const void* bytes, std::size_t count) {
+  return ::write(fd, bytes, count / 2);
+}
 
 ssize_t NoSpaceWrite(int, const void*, std::size_t) {
   errno = ENOSPC;
@@ -194,8 +196,9 @@ TEST_F(ProgressFileTest, FullDiskIsError101AndThePreviousSaveSurvives) {
 }
 
 // The puzzle of the replay example: W1..W4 with the cells their finds record.
-const std::string kReplayPuzzle = std::string(kPuzzleFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n" +
-                                  std::string(225, 'Q') + "\r\n" +
+const std::string kReplayPuzzle = std::string(kPuzzleFileHeader) + "\r\n" +
+                                  std::string(kMakerLine) + "\r\n" + std::string(225, 'Q') +
+                                  "\r\n" +
                                   "W1\r\n1\r\n46\r\n1\r\n"
                                   "W2\r\n100\r\n110\r\n3\r\n"
                                   "W3\r\n3\r\n33\r\n3\r\n"
@@ -216,7 +219,8 @@ TEST_F(ProgressFileTest, ACutProgressFileRestoresOnlyTheFindsItHolds) {
     StartLoadedPuzzle(state);
     ASSERT_TRUE(ReadProgress(state, "P.SPZ")) << "cut at " << cut;
     if (!ReplayFoundWords(state)) {
-      EXPECT_EQ(kLeft[0], test::Entries(*state.wordList)) << "cut at " << cut << ": a refused replay removes nothing";
+      EXPECT_EQ(kLeft[0], test::Entries(*state.wordList))
+          << "cut at " << cut << ": a refused replay removes nothing";
       continue;
     }
     const std::vector<FoundWord> found = Found(state);

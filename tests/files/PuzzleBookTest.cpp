@@ -20,7 +20,8 @@ using testing::ScopedWriteCall;
 
 class PuzzleBookTest : public testing::FileFolderTest {};
 
-const std::string kHeader = std::string(kBookFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n";
+const std::string kHeader =
+    std::string(kBookFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n";
 
 std::string Entry(const std::string& title, const std::string& fileName) {
   return title + "\r\n" + fileName + "\r\n";
@@ -97,7 +98,8 @@ TEST_F(PuzzleBookTest, EntriesBeyondTheCountKeepWhatEarlierReadsLeft) {
 
 TEST_F(PuzzleBookTest, MoreThan100EntriesGiveTheFirst100) {
   std::string bytes = kHeader;
-  for (int i = 1; i <= 120; ++i) bytes += Entry("Title " + std::to_string(i), "P" + std::to_string(i));
+  for (int i = 1; i <= 120; ++i)
+    bytes += Entry("Title " + std::to_string(i), "P" + std::to_string(i));
   WriteBytes("BIG.BK", bytes);
   GameState state;
   const int descriptors = OpenDescriptorCount();
@@ -122,7 +124,8 @@ TEST_F(PuzzleBookTest, FirstSaveCreatesTheBookAndLaterSavesAddOnce) {
   EXPECT_TRUE(AppendToBook(state, "LEXIGRID.SBK", "Birds", "BIRDS"));
   EXPECT_TRUE(AppendToBook(state, "LEXIGRID.SBK", "Animals again", "ANIMALS"));
   EXPECT_TRUE(AppendToBook(state, "LEXIGRID.SBK", "Lower case", "animals"));
-  EXPECT_EQ(kHeader + Entry("Animals", "ANIMALS") + Entry("Birds", "BIRDS") + Entry("Lower case", "animals"),
+  EXPECT_EQ(kHeader + Entry("Animals", "ANIMALS") + Entry("Birds", "BIRDS") +
+                Entry("Lower case", "animals"),
             ReadBytes("LEXIGRID.SBK"));
   EXPECT_EQ(2, state.bookCount);
 }
@@ -163,16 +166,19 @@ TEST_F(PuzzleBookTest, AppendsAfterTheReadableEntriesOfAnExistingBook) {
     EXPECT_TRUE(AppendToBook(state, "S.SBK", "Cats", "CATS")) << c.label;
     EXPECT_EQ(descriptors, OpenDescriptorCount()) << c.label << ": a file was not closed";
     EXPECT_EQ(c.after, ReadBytes("S.SBK")) << c.label;
-    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names()) << c.label << ": a file was left behind";
+    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names())
+        << c.label << ": a file was left behind";
     ASSERT_EQ(kFileRead, ReadBook(state, "S.SBK")) << c.label;
-    EXPECT_EQ(1, std::count(state.book.begin(), state.book.begin() + state.bookCount, BookEntry{"Cats", "CATS"}))
+    EXPECT_EQ(1, std::count(state.book.begin(), state.book.begin() + state.bookCount,
+                            BookEntry{"Cats", "CATS"}))
         << c.label << ": the entry is offered once";
   }
 }
 
 std::string Entries(int first, int last) {
   std::string entries;
-  for (int i = first; i <= last; ++i) entries += Entry("T" + std::to_string(i), "F" + std::to_string(i));
+  for (int i = first; i <= last; ++i)
+    entries += Entry("T" + std::to_string(i), "F" + std::to_string(i));
   return entries;
 }
 
@@ -252,17 +258,20 @@ TEST_F(PuzzleBookTest, RemovesEveryEntryOfTheFileName) {
        kHeader + Entry("Birds", "BIRDS")},
       {"the only entry", kHeader + Entry("Cats", "CATS"), kHeader},
       {"not listed, rewritten as read",
-       kHeader + Entry(std::string(55, 'T'), "BIRDSBIRDSBIRDS") + Entry("Dogs", "DOGS") + "\x1a" + "junk",
+       kHeader + Entry(std::string(55, 'T'), "BIRDSBIRDSBIRDS") + Entry("Dogs", "DOGS") + "\x1a" +
+           "junk",
        kHeader + Entry(std::string(50, 'T'), "BIRDSBIRDSB") + Entry("Dogs", "DOGS")},
       {"other letter case stays", kHeader + Entry("Cats", "cats"), kHeader + Entry("Cats", "cats")},
-      {"LF line ends in the old book", kHeader + "Cats\nCATS\r\n", kHeader + Entry("Cats\nCATS", "")},
+      {"LF line ends in the old book", kHeader + "Cats\nCATS\r\n",
+       kHeader + Entry("Cats\nCATS", "")},
   };
   for (const RemoveCase& c : kCases) {
     WriteBytes("S.SBK", c.before);
     GameState state;
     EXPECT_TRUE(RemoveFromBook(state, "S.SBK", "CATS")) << c.label;
     EXPECT_EQ(c.after, ReadBytes("S.SBK")) << c.label;
-    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names()) << c.label << ": a file was left behind";
+    EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names())
+        << c.label << ": a file was left behind";
   }
 }
 
@@ -321,7 +330,9 @@ TEST_F(PuzzleBookTest, EntriesPastTheHundredthAreNeitherDoubledNorLost) {
   EXPECT_EQ(kMaxBookEntries, state.bookCount) << "the table keeps the entries as read";
 }
 
-ssize_t HalfWrite(int fd, const void* bytes, std::size_t count) { return ::write(fd, bytes, count / 2); }
+ssize_t HalfWrite(int fd, const void* bytes, std::size_t count) {
+  return ::write(fd, bytes, count / 2);
+}
 
 // The disk filling up while a save adds its entry: the game stops with error 101 as before,
 // and the book keeps every byte, so a later save still starts on a line of its own.
@@ -336,7 +347,9 @@ TEST_F(PuzzleBookTest, FullDiskWhileAppendingLeavesTheBookAsItWas) {
     GameState state;
     {
       ScopedWriteCall full(c.call);
-      EXPECT_EQ(101, CatchFatal([&] { AppendToBook(state, "S.SBK", "Cats", "CATS"); }).errorNumber()) << c.label;
+      EXPECT_EQ(101,
+                CatchFatal([&] { AppendToBook(state, "S.SBK", "Cats", "CATS"); }).errorNumber())
+          << c.label;
     }
     EXPECT_EQ(before, ReadBytes("S.SBK")) << c.label;
     EXPECT_EQ((std::vector<std::string>{"S.SBK"}), Names()) << c.label;

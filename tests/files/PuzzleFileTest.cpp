@@ -13,7 +13,8 @@ namespace {
 
 class PuzzleFileTest : public testing::FileFolderTest {};
 
-const std::string kHeader = std::string(kPuzzleFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n";
+const std::string kHeader =
+    std::string(kPuzzleFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n";
 const std::string kGrid(225, 'Q');
 
 std::string Record(const std::string& text, const std::string& start, const std::string& end,
@@ -32,8 +33,10 @@ TEST_F(PuzzleFileTest, RefusedFilesLeaveTheStateAlone) {
   const std::string body = kGrid + "\r\n" + Record("CAT", "1", "3", "3");
   const RefusedCase kCases[] = {
       {"empty file", "", kFileCorrupted},
-      {"header with trailing blank", "Lexigrid v1.0 Puzzle File \r\n" + maker + "\r\n" + body, kFileCorrupted},
-      {"header in other case", "LEXIGRID v1.0 Puzzle File\r\n" + maker + "\r\n" + body, kFileCorrupted},
+      {"header with trailing blank", "Lexigrid v1.0 Puzzle File \r\n" + maker + "\r\n" + body,
+       kFileCorrupted},
+      {"header in other case", "LEXIGRID v1.0 Puzzle File\r\n" + maker + "\r\n" + body,
+       kFileCorrupted},
       {"blank line before the header", "\r\n" + kHeader + body, kFileCorrupted},
       {"book header", "Lexigrid v1.0 Puzzle Book File\r\n" + maker + "\r\n" + body, kFileCorrupted},
       {"maker line cut", "Lexigrid v1.0 Puzzle File\r\n" + maker.substr(0, 27) + "\r\n" + body,
@@ -83,24 +86,33 @@ TEST_F(PuzzleFileTest, LoadsTheLetterLineAndTheRecords) {
       {"no words", kGrid + "\r\n", kGrid, {}},
       {"no words, letter line without end", kGrid, kGrid, {}},
       {"nothing after the header", "", "", {}},
-      {"two records", kGrid + "\r\n" + Record("CAT", "1", "3", "3") + Record("DOG", "34", "94", "1"),
+      {"two records",
+       kGrid + "\r\n" + Record("CAT", "1", "3", "3") + Record("DOG", "34", "94", "1"),
        kGrid,
        {{"CAT", "1", "3", "3"}, {"DOG", "34", "94", "1"}}},
-      {"letter line cut to 250", grid250 + "TOOLONG\r\n" + Record("CAT", "1", "3", "3"), grid250,
+      {"letter line cut to 250",
+       grid250 + "TOOLONG\r\n" + Record("CAT", "1", "3", "3"),
+       grid250,
        {{"CAT", "1", "3", "3"}}},
       {"fields cut, rest of each line skipped",
-       kGrid + "\r\n" + Record(std::string(60, 'W'), "12345", "999999", "1 extra"), kGrid,
+       kGrid + "\r\n" + Record(std::string(60, 'W'), "12345", "999999", "1 extra"),
+       kGrid,
        {{std::string(50, 'W'), "1234", "9999", "1 ex"}}},
-      {"numbers kept as text", kGrid + "\r\n" + Record("CAT", "12 ", "$F", "x"), kGrid,
+      {"numbers kept as text",
+       kGrid + "\r\n" + Record("CAT", "12 ", "$F", "x"),
+       kGrid,
        {{"CAT", "12 ", "$F", "x"}}},
-      {"empty line after the last record", kGrid + "\r\n" + Record("CAT", "1", "3", "3") + "\r\n",
+      {"empty line after the last record",
+       kGrid + "\r\n" + Record("CAT", "1", "3", "3") + "\r\n",
        kGrid,
        {{"CAT", "1", "3", "3"}, {"", "", "", ""}}},
-      {"file ends inside a record", kGrid + "\r\n" + Record("CAT", "1", "3", "3") + "DOG\r\n34",
+      {"file ends inside a record",
+       kGrid + "\r\n" + Record("CAT", "1", "3", "3") + "DOG\r\n34",
        kGrid,
        {{"CAT", "1", "3", "3"}, {"DOG", "34", "", ""}}},
       {"Ctrl-Z inside a record",
-       kGrid + "\r\n" + Record("CAT", "1", "3", "3") + "DOG\r\n\x1a" + "34\r\n94\r\n1\r\n", kGrid,
+       kGrid + "\r\n" + Record("CAT", "1", "3", "3") + "DOG\r\n\x1a" + "34\r\n94\r\n1\r\n",
+       kGrid,
        {{"CAT", "1", "3", "3"}, {"DOG", "", "", ""}}},
       {"CR-only line ends", kGrid + "\rCAT\r1\r3\r3\r", kGrid, {{"CAT", "1", "3", "3"}}},
   };
@@ -118,7 +130,8 @@ TEST_F(PuzzleFileTest, LoadsTheLetterLineAndTheRecords) {
 
 TEST_F(PuzzleFileTest, RecordsBeyondTheCountKeepWhatAnEarlierPuzzleLeft) {
   GameState state;
-  WriteBytes("LONG.PZ", kHeader + kGrid + "\r\n" + Record("ONE", "1", "2", "3") + Record("TWO", "4", "5", "1"));
+  WriteBytes("LONG.PZ", kHeader + kGrid + "\r\n" + Record("ONE", "1", "2", "3") +
+                            Record("TWO", "4", "5", "1"));
   WriteBytes("SHORT.PZ", kHeader + "ABC\r\n" + Record("NEW", "7", "8", "3"));
   ASSERT_EQ(kFileRead, LoadPuzzleFile(state, "LONG.PZ"));
   ASSERT_EQ(kFileRead, LoadPuzzleFile(state, "SHORT.PZ"));
@@ -130,7 +143,8 @@ TEST_F(PuzzleFileTest, RecordsBeyondTheCountKeepWhatAnEarlierPuzzleLeft) {
 
 TEST_F(PuzzleFileTest, MoreThan100RecordsGiveTheFirst100) {
   std::string bytes = kHeader + kGrid + "\r\n";
-  for (int i = 1; i <= 130; ++i) bytes += Record("W" + std::to_string(i), std::to_string(i), "1", "1");
+  for (int i = 1; i <= 130; ++i)
+    bytes += Record("W" + std::to_string(i), std::to_string(i), "1", "1");
   WriteBytes("MANY.PZ", bytes);
   GameState state;
   const int descriptors = OpenDescriptorCount();

@@ -1,4 +1,5 @@
-// TextLineFileTest.cpp: line ends, the end marker, cut fields, integer tokens, writing and appending.
+// TextLineFileTest.cpp: line ends, the end marker, cut fields, integer tokens, writing and
+// appending.
 #include "files/TextLineFile.h"
 
 #include <gtest/gtest.h>
@@ -336,7 +337,8 @@ TEST_F(TextLineFileTest, RefusedOpensAreFatalWithTheirPlace) {
   WriteBytes("FILE", "x");
   std::filesystem::create_directory("FOLDER");
   const RefusalCase kCases[] = {
-      {"read a missing file", &TextLineFile::openForReading, "MISSING", 2, FileSite::OpenForReading},
+      {"read a missing file", &TextLineFile::openForReading, "MISSING", 2,
+       FileSite::OpenForReading},
       {"read under a missing folder", &TextLineFile::openForReading, "NONE/X", 2,
        FileSite::OpenForReading},
       {"read under a file", &TextLineFile::openForReading, "FILE/X", 3, FileSite::OpenForReading},

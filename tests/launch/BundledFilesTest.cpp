@@ -69,7 +69,8 @@ TEST_F(BundledFiles, NeverTouchesANameThatIsTaken) {
   EXPECT_TRUE(fs::is_symlink(at("play/ANIMALS.PZ")));
   EXPECT_FALSE(fs::exists(at("nowhere/ANIMALS.PZ"))) << "a copy went through the dangling link";
   EXPECT_EQ(read("play/OCEAN.PZ"), "bundled ocean");
-  EXPECT_EQ(names("play"), (std::vector<std::string>{"ANIMALS.PZ", "BIRDS.PZ", "LEXIGRID.BK", "OCEAN.PZ"}));
+  EXPECT_EQ(names("play"),
+            (std::vector<std::string>{"ANIMALS.PZ", "BIRDS.PZ", "LEXIGRID.BK", "OCEAN.PZ"}));
 
   // A second start finds everything there and changes nothing.
   write("play/OCEAN.PZ", "played with");

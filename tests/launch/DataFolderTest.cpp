@@ -22,7 +22,9 @@ TEST(DefaultDataFolder, FromTheEnvironment) {
       {"XDG_DATA_HOME", {"/data", "/home/ann"}, "/data/lexigrid"},
       {"XDG_DATA_HOME without HOME", {"/data", ""}, "/data/lexigrid"},
       {"HOME when XDG_DATA_HOME is empty", {"", "/home/ann"}, "/home/ann/.local/share/lexigrid"},
-      {"a relative XDG_DATA_HOME is ignored", {"data", "/home/ann"}, "/home/ann/.local/share/lexigrid"},
+      {"a relative XDG_DATA_HOME is ignored",
+       {"data", "/home/ann"},
+       "/home/ann/.local/share/lexigrid"},
       {"neither", {"", ""}, ""},
       {"a relative HOME", {"", "ann"}, ""},
   };
@@ -40,7 +42,9 @@ class EnterDataFolderTest : public testing::LaunchFolder {
     write("bundled/LEXIGRID.BK", "book");
     write("bundled/ANIMALS.PZ", "animals");
   }
-  DataFolderRequest Fresh() const { return DataFolderRequest{{}, {"", at("home").string()}, at("bundled")}; }
+  DataFolderRequest Fresh() const {
+    return DataFolderRequest{{}, {"", at("home").string()}, at("bundled")};
+  }
 };
 
 TEST_F(EnterDataFolderTest, AFreshHomeGetsTheBundledBook) {
@@ -48,7 +52,8 @@ TEST_F(EnterDataFolderTest, AFreshHomeGetsTheBundledBook) {
   ASSERT_EQ(choice.error, "");
   EXPECT_EQ(choice.folder, at("home/.local/share/lexigrid"));
   EXPECT_EQ(fs::current_path(), choice.folder);
-  EXPECT_EQ(names("home/.local/share/lexigrid"), (std::vector<std::string>{"ANIMALS.PZ", "LEXIGRID.BK"}));
+  EXPECT_EQ(names("home/.local/share/lexigrid"),
+            (std::vector<std::string>{"ANIMALS.PZ", "LEXIGRID.BK"}));
 
   // Started again after a game changed the book, it copies back only what went missing.
   write("home/.local/share/lexigrid/LEXIGRID.BK", "grown book");
@@ -131,7 +136,8 @@ TEST_F(EnterDataFolderTest, AFolderThatRefusesWritesIsRefused) {
   for (const char* folder : {"home/.local/share/lexigrid", "class"}) {
     fs::permissions(at(folder), fs::perms::owner_read | fs::perms::owner_exec);
   }
-  if (!testing::RefusesWrites(at("class"))) GTEST_SKIP() << "this user writes in a read-only folder";
+  if (!testing::RefusesWrites(at("class")))
+    GTEST_SKIP() << "this user writes in a read-only folder";
 
   DataFolderRequest given = Fresh();
   given.given = at("class");

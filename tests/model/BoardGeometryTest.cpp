@@ -1,4 +1,5 @@
-// BoardGeometryTest.cpp: cell numbering, the layout for a screen width and the pixel/cell conversions.
+// BoardGeometryTest.cpp: cell numbering, the layout for a screen width and the pixel/cell
+// conversions.
 #include "model/BoardGeometry.h"
 
 #include <cstdint>
@@ -115,11 +116,12 @@ TEST(PointOnBoard, GridEdges) {
     bool on;
   };
   const Case kCases[] = {
-      {184, 98, true}, {603, 427, true}, {400, 300, true},
-      {183, 98, false}, {604, 98, false}, {184, 97, false}, {184, 428, false},
-      {-32768, -32768, false}, {32767, 32767, false},
+      {184, 98, true},   {603, 427, true},        {400, 300, true},
+      {183, 98, false},  {604, 98, false},        {184, 97, false},
+      {184, 428, false}, {-32768, -32768, false}, {32767, 32767, false},
   };
-  for (const auto& c : kCases) EXPECT_EQ(c.on, PointOnBoard(kNarrow, c.x, c.y)) << c.x << "," << c.y;
+  for (const auto& c : kCases)
+    EXPECT_EQ(c.on, PointOnBoard(kNarrow, c.x, c.y)) << c.x << "," << c.y;
   EXPECT_TRUE(PointOnBoard(kWide, 284, 158));
   EXPECT_FALSE(PointOnBoard(kWide, 184, 98));
   EXPECT_FALSE(PointOnBoard(kWide, 704, 158));

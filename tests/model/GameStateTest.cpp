@@ -23,8 +23,9 @@ TEST(GameState, StartsWithNoPuzzle) {
   EXPECT_EQ(Rgb(0, 255, 255), state.ringColour);
   EXPECT_EQ(1, state.ringColourIndex);
   EXPECT_EQ(BookKind::None, state.bookKind);
-  for (const TextStore* store : {state.wordList.get(), state.letterStore.get(), state.startStore.get(),
-                                 state.endStore.get(), state.directionStore.get()}) {
+  for (const TextStore* store :
+       {state.wordList.get(), state.letterStore.get(), state.startStore.get(), state.endStore.get(),
+        state.directionStore.get()}) {
     ASSERT_NE(nullptr, store);
     EXPECT_EQ(0, store->count());
     EXPECT_EQ(-1, store->selectedIndex());

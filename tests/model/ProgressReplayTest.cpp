@@ -30,7 +30,8 @@ void SetFinds(GameState& state, const std::vector<FoundWord>& finds) {
 TEST(ReplayFoundWords, RebuildsTheStoresOfTheMomentOfSaving) {
   GameState played;
   FillWords(played, kFourWords);
-  for (const auto& [press, release] : {std::pair<CellId, CellId>{330, 334}, {304, 300}, {345, 349}}) {
+  for (const auto& [press, release] :
+       {std::pair<CellId, CellId>{330, 334}, {304, 300}, {345, 349}}) {
     played.pressCell = press;
     played.releaseCell = release;
     ASSERT_TRUE(MatchSelection(played, press, release)) << press;

@@ -69,8 +69,9 @@ TEST(ClearPuzzle, EmptiesTheStoresAndEndsThePuzzle) {
   state.puzzleActive = true;
   state.unsavedProgress = true;
   ClearPuzzle(state);
-  for (const TextStore* store : {state.wordList.get(), state.letterStore.get(), state.startStore.get(),
-                                 state.endStore.get(), state.directionStore.get()}) {
+  for (const TextStore* store :
+       {state.wordList.get(), state.letterStore.get(), state.startStore.get(), state.endStore.get(),
+        state.directionStore.get()}) {
     EXPECT_EQ(0, store->count());
   }
   EXPECT_EQ(0, state.foundCount);

@@ -115,8 +115,10 @@ TEST(WordStores, LockstepDeleteKeepsTheFourStoresAgreeing) {
   GameState state;
   const std::array<TextStore*, 4> stores{state.wordList.get(), state.startStore.get(),
                                          state.endStore.get(), state.directionStore.get()};
-  const char* const rows[][4] = {
-      {"ONE", "1", "5", "3"}, {"TWO", "16", "76", "1"}, {"THREE", "31", "35", "3"}, {"FOUR", "200", "4", "4"}};
+  const char* const rows[][4] = {{"ONE", "1", "5", "3"},
+                                 {"TWO", "16", "76", "1"},
+                                 {"THREE", "31", "35", "3"},
+                                 {"FOUR", "200", "4", "4"}};
   for (const auto& row : rows)
     for (std::size_t s = 0; s < stores.size(); ++s) stores[s]->append(row[s]);
 

@@ -65,7 +65,8 @@ const TokenCase kTokens[] = {
 };
 
 TEST(ParseNumberToken, TokenTable) {
-  for (const auto& t : kTokens) EXPECT_EQ(t.value, ParseNumberToken(t.token)) << '"' << t.token << '"';
+  for (const auto& t : kTokens)
+    EXPECT_EQ(t.value, ParseNumberToken(t.token)) << '"' << t.token << '"';
 }
 
 struct TextCase {

@@ -82,7 +82,8 @@ TEST(MatchSelection, EitherDirectionOfTheStoredEnds) {
     EXPECT_EQ(c.matched, MatchSelection(state, c.press, c.release)) << c.press << "->" << c.release;
     EXPECT_EQ(c.reversed, state.reversedMatch) << c.press << "->" << c.release;
     // A miss leaves the visible list's selection where it was.
-    EXPECT_EQ(c.matched ? c.index : 2, state.wordList->selectedIndex()) << c.press << "->" << c.release;
+    EXPECT_EQ(c.matched ? c.index : 2, state.wordList->selectedIndex())
+        << c.press << "->" << c.release;
   }
 }
 
@@ -230,7 +231,8 @@ TEST(RecordFoundWord, TheLastWordCompletesAndLeavesNoSelection) {
   EXPECT_EQ(0, state.wordsLeft);
   EXPECT_EQ(0, state.wordList->count());
   EXPECT_EQ(-1, state.wordList->selectedIndex());
-  for (TextStore* store : {state.startStore.get(), state.endStore.get(), state.directionStore.get()})
+  for (TextStore* store :
+       {state.startStore.get(), state.endStore.get(), state.directionStore.get()})
     EXPECT_EQ(0, store->count());
 }
 

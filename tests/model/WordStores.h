@@ -21,8 +21,10 @@ struct WordRow {
 };
 
 // W1..W4 down columns 0..3, each from row 0 to row 4 (cell numbers 1-5, 16-20, 31-35, 46-50).
-inline const std::vector<WordRow> kFourWords = {
-    {"W1", "1", "5", "3"}, {"W2", "16", "20", "3"}, {"W3", "31", "35", "3"}, {"W4", "46", "50", "3"}};
+inline const std::vector<WordRow> kFourWords = {{"W1", "1", "5", "3"},
+                                                {"W2", "16", "20", "3"},
+                                                {"W3", "31", "35", "3"},
+                                                {"W4", "46", "50", "3"}};
 
 // Appends the words to the four stores in order, sets wordsLeft, selects entry 0 of wordList
 // (as a started puzzle has it) and gives the state the narrow layout.

@@ -14,7 +14,8 @@ namespace lexigrid::testsupport {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder(std::string_view tag) {
-  std::string pattern = (fs::temp_directory_path() / ("lexigrid-" + std::string(tag) + "-XXXXXX")).string();
+  std::string pattern =
+      (fs::temp_directory_path() / ("lexigrid-" + std::string(tag) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     ADD_FAILURE() << "cannot make a temporary folder " << pattern;
     return;
@@ -26,8 +27,8 @@ TempFolder::~TempFolder() {
   if (root_.empty()) return;
   std::error_code ignored;
   fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  for (auto it = fs::recursive_directory_iterator(root_, ignored); it != fs::recursive_directory_iterator();
-       it.increment(ignored)) {
+  for (auto it = fs::recursive_directory_iterator(root_, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored)) {
     if (!it->is_symlink(ignored)) {
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
@@ -81,7 +82,8 @@ std::string ReadBytesOrEmpty(const fs::path& file) {
 
 std::vector<std::string> SortedNames(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

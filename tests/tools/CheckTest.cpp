@@ -19,14 +19,27 @@ using Lines = std::vector<std::string>;
 // backward on a down-left diagonal (from its upper right end: U, M, E).
 Lines CleanPuzzle() {
   std::string grid(225, 'Q');
-  auto at = [&](int row, int col) -> char& { return grid[static_cast<std::size_t>(row * 15 + col)]; };
+  auto at = [&](int row, int col) -> char& {
+    return grid[static_cast<std::size_t>(row * 15 + col)];
+  };
   at(0, 0) = 'C', at(0, 1) = 'A', at(0, 2) = 'T';
   at(3, 5) = 'D', at(4, 5) = 'O', at(5, 5) = 'G';
   at(8, 10) = 'U', at(9, 9) = 'M', at(10, 8) = 'E';
-  return {std::string(kPuzzleFileHeader), std::string(kMakerLine), grid,
-          "CAT", "1", "31", "1",
-          "DOG", "79", "81", "3",
-          "Emu", "159", "131", "4"};
+  return {std::string(kPuzzleFileHeader),
+          std::string(kMakerLine),
+          grid,
+          "CAT",
+          "1",
+          "31",
+          "1",
+          "DOG",
+          "79",
+          "81",
+          "3",
+          "Emu",
+          "159",
+          "131",
+          "4"};
 }
 
 // Lines 3.. are the records: record r (from 1), field f (0 text, 1 start, 2 end, 3 code).
@@ -58,7 +71,8 @@ TEST(Check, AWordOnTheCellsOfAWordItStandsInsideIsSound) {
       {"inner after", {"seahorse", "11", "116", "1", "sea", "11", "41", "1"}},
       {"inner before", {"horse", "56", "116", "1", "seahorse", "11", "116", "1"}},
       {"inner backward", {"seahorse", "11", "116", "1", "Esroh", "56", "116", "1"}},
-      {"two inside", {"sea", "11", "41", "1", "seahorse", "11", "116", "1", "horse", "56", "116", "1"}},
+      {"two inside",
+       {"sea", "11", "41", "1", "seahorse", "11", "116", "1", "horse", "56", "116", "1"}},
   };
   for (const auto& c : kCases) {
     TestFolder folder;
@@ -169,7 +183,7 @@ TEST(Check, AFileTheGameCannotOpenIsUnreadable) {
   EXPECT_EQ(CheckPuzzleFile(folder.path("MISSING.PZ")).status, kCheckUnreadable);
   folder.write("LOCKED.PZ", CrLf(CleanPuzzle()));
   std::filesystem::permissions(folder.path("LOCKED.PZ"), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::group_read);
+                                                             std::filesystem::perms::group_read);
   const CheckReport locked = CheckPuzzleFile(folder.path("LOCKED.PZ"));
   EXPECT_EQ(locked.status, kCheckUnreadable);
   ASSERT_FALSE(locked.problems.empty());

@@ -13,16 +13,22 @@ struct KindCase {
 
 const KindCase kKinds[] = {
     // The four kinds, in any letter case, in any folder.
-    {"ANIMALS.PZ", FileKind::Puzzle}, {"animals.pz", FileKind::Puzzle},
-    {"books/LEXIGRID.Bk", FileKind::Book}, {"LEXIGRID.SBK", FileKind::SavedBook},
+    {"ANIMALS.PZ", FileKind::Puzzle},
+    {"animals.pz", FileKind::Puzzle},
+    {"books/LEXIGRID.Bk", FileKind::Book},
+    {"LEXIGRID.SBK", FileKind::SavedBook},
     {"ANIMALS.spz", FileKind::Progress},
     // Only the last extension counts, and a folder's dot is no extension.
-    {"ANIMALS.PZ.pdf", FileKind::Unknown}, {"ANIMALS.PDF.PZ", FileKind::Puzzle},
+    {"ANIMALS.PZ.pdf", FileKind::Unknown},
+    {"ANIMALS.PDF.PZ", FileKind::Puzzle},
     {"old.BK/ANIMALS", FileKind::Unknown},
     // A name that is only a dot and the letters has no extension.
-    {".PZ", FileKind::Unknown}, {"PZ", FileKind::Unknown}, {"", FileKind::Unknown},
+    {".PZ", FileKind::Unknown},
+    {"PZ", FileKind::Unknown},
+    {"", FileKind::Unknown},
     // Near misses.
-    {"ANIMALS.PZZ", FileKind::Unknown}, {"ANIMALS.SP", FileKind::Unknown},
+    {"ANIMALS.PZZ", FileKind::Unknown},
+    {"ANIMALS.SP", FileKind::Unknown},
 };
 
 TEST(FileKindOf, ByTheLastExtensionInAnyCase) {

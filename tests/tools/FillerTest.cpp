@@ -14,7 +14,8 @@ Grid EmptyGrid() {
 }
 
 void Put(Grid& grid, const Placement& p, const std::string& letters) {
-  for (int i = 0; i < p.length; ++i) grid[static_cast<std::size_t>(p.cellAt(i))] = letters[static_cast<std::size_t>(i)];
+  for (int i = 0; i < p.length; ++i)
+    grid[static_cast<std::size_t>(p.cellAt(i))] = letters[static_cast<std::size_t>(i)];
 }
 
 TEST(Filler, AFillerThatSpellsAWordAgainIsRedrawn) {
@@ -63,16 +64,16 @@ struct ReadingCase {
 
 TEST(Filler, ReadingsAreCountedInAllEightDirectionsAndPalindromesOnce) {
   static const ReadingCase kCases[] = {
-      {{"CAT", "", ""}, "CAT", 1},        // forward along a row
-      {{"TAC", "", ""}, "CAT", 1},        // backward along a row
-      {{"C", "A", "T"}, "CAT", 1},        // down a column
-      {{"T", "A", "C"}, "CAT", 1},        // up a column
-      {{"C", "QA", "QQT"}, "CAT", 1},     // down-right diagonal
-      {{"QQC", "QA", "T"}, "CAT", 1},     // down-left diagonal
-      {{"T", "QA", "QQC"}, "CAT", 1},     // up-left diagonal
-      {{"QQT", "QA", "C"}, "CAT", 1},     // up-right diagonal
-      {{"CATQTAC", "", ""}, "CAT", 2},    // twice
-      {{"NOON", "", ""}, "NOON", 1},      // a palindrome reads both ways on the same cells
+      {{"CAT", "", ""}, "CAT", 1},      // forward along a row
+      {{"TAC", "", ""}, "CAT", 1},      // backward along a row
+      {{"C", "A", "T"}, "CAT", 1},      // down a column
+      {{"T", "A", "C"}, "CAT", 1},      // up a column
+      {{"C", "QA", "QQT"}, "CAT", 1},   // down-right diagonal
+      {{"QQC", "QA", "T"}, "CAT", 1},   // down-left diagonal
+      {{"T", "QA", "QQC"}, "CAT", 1},   // up-left diagonal
+      {{"QQT", "QA", "C"}, "CAT", 1},   // up-right diagonal
+      {{"CATQTAC", "", ""}, "CAT", 2},  // twice
+      {{"NOON", "", ""}, "NOON", 1},    // a palindrome reads both ways on the same cells
       {{"DOG", "", ""}, "CAT", 0},
   };
   for (const auto& c : kCases) {
@@ -80,9 +81,11 @@ TEST(Filler, ReadingsAreCountedInAllEightDirectionsAndPalindromesOnce) {
     grid.fill('Q');
     for (int row = 0; row < 3; ++row) {
       const std::string text = c.rows[row];
-      for (std::size_t col = 0; col < text.size(); ++col) grid[static_cast<std::size_t>(row * 15) + col] = text[col];
+      for (std::size_t col = 0; col < text.size(); ++col)
+        grid[static_cast<std::size_t>(row * 15) + col] = text[col];
     }
-    EXPECT_EQ(CountReadings(grid, c.word), c.readings) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+    EXPECT_EQ(CountReadings(grid, c.word), c.readings)
+        << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
   }
 }
 

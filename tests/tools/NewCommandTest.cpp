@@ -74,16 +74,18 @@ TEST(NewCommand, TheSummaryCountsItsWords) {
 }
 
 TEST(NewCommand, WordsInsideWordsLieOnTheirCellsAtEveryLevel) {
-  const Args words = {"SUN", "Sunflower", "CAT", "CATERPILLAR", "ANT", "ELEPHANT",
-                      "KANSAS", "ARKANSAS", "TULIP", "DAISY"};
+  const Args words = {"SUN",      "Sunflower", "CAT",      "CATERPILLAR", "ANT",
+                      "ELEPHANT", "KANSAS",    "ARKANSAS", "TULIP",       "DAISY"};
   for (const char* level : {"easy", "medium", "hard"}) {
     for (const char* seed : {"1", "2", "3"}) {
       TestFolder folder;
-      const MakerRun run = Maker(New(folder, "NEST", "Nests", words, {"--level", level, "--seed", seed}));
+      const MakerRun run =
+          Maker(New(folder, "NEST", "Nests", words, {"--level", level, "--seed", seed}));
       ASSERT_EQ(run.status, 0) << level << " " << seed << ": " << run.err;
       const CheckReport report = CheckPuzzleFile(folder.path("NEST.PZ"));
       EXPECT_EQ(report.status, kCheckClean)
-          << level << " " << seed << ": " << (report.problems.empty() ? "" : report.problems.front());
+          << level << " " << seed << ": "
+          << (report.problems.empty() ? "" : report.problems.front());
     }
   }
 }
@@ -147,7 +149,8 @@ TEST(NewCommand, AnEntryMadeAgainIsReplacedWhereItStandsNotDoubled) {
 
 TEST(NewCommand, EveryEntryOfOneNameGivesWayToTheOneNewEntry) {
   TestFolder folder;
-  folder.write("LEXIGRID.BK", CrLf({kHeader, kMaker, "Old zoo", "ZOO", "Sea", "SEA", "Zoo copy", "ZOO", "Lower", "zoo"}));
+  folder.write("LEXIGRID.BK", CrLf({kHeader, kMaker, "Old zoo", "ZOO", "Sea", "SEA", "Zoo copy",
+                                    "ZOO", "Lower", "zoo"}));
   ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);
   EXPECT_EQ(folder.read("LEXIGRID.BK"),
             CrLf({kHeader, kMaker, "Zoo", "ZOO", "Sea", "SEA", "Lower", "zoo"}));
@@ -160,20 +163,23 @@ TEST(NewCommand, TheSameArgumentsAndSeedGiveTheSameBytes) {
   ASSERT_EQ(Maker(New(two, "ZOO", "Zoo", kZooWords, more)).status, 0);
   EXPECT_EQ(one.read("ZOO.PZ"), two.read("ZOO.PZ"));
   EXPECT_EQ(one.read("LEXIGRID.BK"), two.read("LEXIGRID.BK"));
-  ASSERT_EQ(Maker(New(two, "ZOO", "Zoo", kZooWords, {"--seed", "54321", "--level", "hard"})).status, 0);
+  ASSERT_EQ(Maker(New(two, "ZOO", "Zoo", kZooWords, {"--seed", "54321", "--level", "hard"})).status,
+            0);
   EXPECT_NE(one.read("ZOO.PZ"), two.read("ZOO.PZ"));
 }
 
 TEST(NewCommand, WordsComeFromAFileAndPickDrawsSome) {
   TestFolder folder;
-  folder.write("zoo.txt", "# animals at the zoo\nLion\nZEBRA\n\nPolar bear\r\nGIRAFFE\nHIPPO\nKOALA\n");
-  const MakerRun run = Maker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file", "ZOO",
-                         "--words", folder.path("zoo.txt"), "--pick", "4"});
+  folder.write("zoo.txt",
+               "# animals at the zoo\nLion\nZEBRA\n\nPolar bear\r\nGIRAFFE\nHIPPO\nKOALA\n");
+  const MakerRun run = Maker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo",
+                              "--file", "ZOO", "--words", folder.path("zoo.txt"), "--pick", "4"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CheckPuzzleFile(folder.path("ZOO.PZ")).status, kCheckClean);
   const std::string puzzle = folder.read("ZOO.PZ");
   int listed = 0;
-  for (const std::string& word : kZooWords) listed += puzzle.find("\r\n" + word + "\r\n") != std::string::npos;
+  for (const std::string& word : kZooWords)
+    listed += puzzle.find("\r\n" + word + "\r\n") != std::string::npos;
   EXPECT_EQ(listed, 4);
 }
 
@@ -181,14 +187,15 @@ TEST(NewCommand, WordsComeFromAFileAndPickDrawsSome) {
 // word and its reverse, ANA and BANANA): each pick keeps them apart instead of the whole
 // pool being refused, as a word list made with grep from a dictionary would be.
 TEST(NewCommand, APickNeverDrawsBothOfAPair) {
-  const Args pool = {"LION",  "lion",  "STAR",   "RATS",  "ANA",   "BANANA", "ZEBRA",  "HIPPO",  "KOALA",
-                     "OTTER", "TIGER", "MOOSE",  "CAMEL", "LLAMA", "PANDA",  "BADGER", "FERRET", "BISON",
-                     "WALRUS", "GECKO"};
+  const Args pool = {"LION",  "lion",   "STAR",   "RATS",  "ANA",    "BANANA", "ZEBRA",
+                     "HIPPO", "KOALA",  "OTTER",  "TIGER", "MOOSE",  "CAMEL",  "LLAMA",
+                     "PANDA", "BADGER", "FERRET", "BISON", "WALRUS", "GECKO"};
   const std::vector<std::pair<std::string, std::string>> pairs = {
       {"LION", "lion"}, {"STAR", "RATS"}, {"ANA", "BANANA"}};
   for (int seed = 1; seed <= 8; ++seed) {
     TestFolder folder;
-    const MakerRun run = Maker(New(folder, "ZOO", "Zoo", pool, {"--pick", "6", "--seed", std::to_string(seed)}));
+    const MakerRun run =
+        Maker(New(folder, "ZOO", "Zoo", pool, {"--pick", "6", "--seed", std::to_string(seed)}));
     ASSERT_EQ(run.status, 0) << "seed " << seed << ": " << run.err;
     EXPECT_EQ(CheckPuzzleFile(folder.path("ZOO.PZ")).status, kCheckClean) << "seed " << seed;
     const std::string puzzle = folder.read("ZOO.PZ");
@@ -196,7 +203,8 @@ TEST(NewCommand, APickNeverDrawsBothOfAPair) {
       return puzzle.find("\r\n" + word + "\r\n") != std::string::npos;
     };
     for (const auto& [first, second] : pairs) {
-      EXPECT_FALSE(listed(first) && listed(second)) << "seed " << seed << ": " << first << ", " << second;
+      EXPECT_FALSE(listed(first) && listed(second))
+          << "seed " << seed << ": " << first << ", " << second;
     }
   }
 }
@@ -264,8 +272,8 @@ ssize_t FullForOneFile(int fd, const void* bytes, std::size_t count) {
 TEST(NewCommand, AFailedWriteOfEitherFileLeavesBothAsTheyWere) {
   struct WriteCase {
     const char* name;
-    const char* refused;   // the header of the file the disk refuses
-    bool madeBefore;       // ZOO.PZ and the book were already there
+    const char* refused;  // the header of the file the disk refuses
+    bool madeBefore;      // ZOO.PZ and the book were already there
     const char* message;
   };
   // clang-format off
@@ -305,14 +313,10 @@ TEST(NewCommand, ABookNameTheGameCannotOpenIsWrittenWithAWarning) {
     bool warned;
   };
   const NameCase kCases[] = {
-      {"LEXIGRID.BK", false},
-      {"SIXTEEN_LETTERS_.BK", false},
-      {"OLD.SBK", false},
-      {"SEVENTEEN_LETTERS.BK", true},
-      {"LEXIGRID.bk", true},
-      {"LEXIGRID.TXT", true},
-      {"LEXIGRID", true},
-      {".BK", true},
+      {"LEXIGRID.BK", false}, {"SIXTEEN_LETTERS_.BK", false},
+      {"OLD.SBK", false},     {"SEVENTEEN_LETTERS.BK", true},
+      {"LEXIGRID.bk", true},  {"LEXIGRID.TXT", true},
+      {"LEXIGRID", true},     {".BK", true},
   };
   for (const auto& c : kCases) {
     TestFolder folder;
@@ -366,11 +370,14 @@ TEST(NewCommand, ATitleIsWrittenInTheGamesLatin1) {
   const TitleCase kCases[] = {
       {"plain", "At the zoo", "At the zoo"},
       {"UTF-8 accents", "Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xE9 cr\xE8me"},
-      {"UTF-8, 50 characters in more bytes", std::string(25, 'a') + [] {
-         std::string accents;
-         for (int i = 0; i < 25; ++i) accents += "\xC3\xA9";
-         return accents;
-       }(), std::string(25, 'a') + std::string(25, '\xE9')},
+      {"UTF-8, 50 characters in more bytes",
+       std::string(25, 'a') +
+           [] {
+             std::string accents;
+             for (int i = 0; i < 25; ++i) accents += "\xC3\xA9";
+             return accents;
+           }(),
+       std::string(25, 'a') + std::string(25, '\xE9')},
       {"Latin-1 already", "Caf\xE9", "Caf\xE9"},
   };
   for (const TitleCase& c : kCases) {

@@ -18,8 +18,8 @@ std::vector<MakerWord> Words(const std::vector<std::string>& given) {
 }
 
 const std::vector<std::string> kAnimals = {
-    "GIRAFFE", "ZEBRA", "LION", "Polar bear", "HIPPO", "MONKEY", "PANDA", "TIGER",
-    "KOALA", "OTTER", "BADGER", "FERRET", "WALRUS", "PENGUIN", "CAMEL", "LLAMA"};
+    "GIRAFFE", "ZEBRA", "LION",   "Polar bear", "HIPPO",  "MONKEY",  "PANDA", "TIGER",
+    "KOALA",   "OTTER", "BADGER", "FERRET",     "WALRUS", "PENGUIN", "CAMEL", "LLAMA"};
 
 struct LevelCase {
   Level level;
@@ -45,7 +45,8 @@ TEST(Placement, EachLevelUsesExactlyItsDirections) {
         used.insert({p.step.dr, p.step.dc});
         // The placed word reads forward along its placement.
         for (int k = 0; k < p.length; ++k) {
-          EXPECT_EQ(placed.grid[static_cast<std::size_t>(p.cellAt(k))], letters[i][static_cast<std::size_t>(k)])
+          EXPECT_EQ(placed.grid[static_cast<std::size_t>(p.cellAt(k))],
+                    letters[i][static_cast<std::size_t>(k)])
               << letters[i] << " level " << static_cast<int>(c.level);
         }
       }
@@ -77,8 +78,8 @@ TEST(Placement, TheStartCellIsTheRingsOwnEndWhicheverWayTheWordReads) {
   };
   for (const auto& c : kCases) {
     const Placement& p = c.placement;
-    EXPECT_EQ(RingRecordOf(p), c.ring) << "from row " << p.row << " col " << p.col << " step "
-                                       << p.step.dr << "," << p.step.dc;
+    EXPECT_EQ(RingRecordOf(p), c.ring)
+        << "from row " << p.row << " col " << p.col << " step " << p.step.dr << "," << p.step.dc;
   }
 }
 
@@ -100,7 +101,8 @@ TEST(Placement, HardPuzzlesHoldBackwardWordsOnTheSameRingCells) {
       ASSERT_EQ(col0 + step.dc * (length - 1), col1) << w.shown;
       std::string spelt;
       for (int k = 0; k < length; ++k) {
-        spelt += made.puzzle.letterLine[static_cast<std::size_t>((row0 + step.dr * k) * 15 + col0 + step.dc * k)];
+        spelt += made.puzzle.letterLine[static_cast<std::size_t>((row0 + step.dr * k) * 15 + col0 +
+                                                                 step.dc * k)];
       }
       const std::string letters = GridLetters(w.shown);
       if (spelt != letters) {
@@ -160,11 +162,11 @@ TEST(Placement, AFullMediumListThatFitsIsPlacedWhole) {
   // Forty words of 5 to 8 letters at medium fill the grid tightly; a search whose restarts
   // all repeated one dense packing left KOALA out at this seed.
   const std::vector<MakerWord> words = Words(
-      {"BRIDGE", "ASTEROID", "JACKET", "MUFFIN", "VELVET", "MARBLE", "BALLOON", "CELERY",
-       "CURTAIN", "BUCKET", "PLANET", "GRAVITY", "TICKET", "CARPET", "ENGINE", "CABBAGE",
-       "RIVER", "FOREST", "YACHT", "PENGUIN", "DESERT", "RADISH", "GOPHER", "TYPHOON",
-       "FOSSIL", "DIAMOND", "WINDOW", "UMBRELLA", "VIOLIN", "SUNSHINE", "GLACIER", "DRAGON",
-       "CASTLE", "KOALA", "HELMET", "CAMERA", "HERON", "ZEBRA", "JASMINE", "JUNGLE"});
+      {"BRIDGE",  "ASTEROID", "JACKET", "MUFFIN",   "VELVET", "MARBLE",   "BALLOON", "CELERY",
+       "CURTAIN", "BUCKET",   "PLANET", "GRAVITY",  "TICKET", "CARPET",   "ENGINE",  "CABBAGE",
+       "RIVER",   "FOREST",   "YACHT",  "PENGUIN",  "DESERT", "RADISH",   "GOPHER",  "TYPHOON",
+       "FOSSIL",  "DIAMOND",  "WINDOW", "UMBRELLA", "VIOLIN", "SUNSHINE", "GLACIER", "DRAGON",
+       "CASTLE",  "KOALA",    "HELMET", "CAMERA",   "HERON",  "ZEBRA",    "JASMINE", "JUNGLE"});
   const MakeOutcome made = MakePuzzle(words, Level::Medium, 10);
   ASSERT_TRUE(made.ok) << (made.unplaced.empty() ? "" : made.unplaced.front()) << " left out";
   EXPECT_EQ(made.puzzle.words.size(), words.size());

@@ -23,8 +23,8 @@ const std::string kLetters = [] {
 }();
 
 struct ShowCase {
-  const char* name;      // the file's name, which chooses the reader
-  std::string bytes;     // its content; empty with exists false for a missing file
+  const char* name;   // the file's name, which chooses the reader
+  std::string bytes;  // its content; empty with exists false for a missing file
   bool exists;
   int status;
   std::vector<std::string> lines;  // the output holds each of these lines
@@ -74,7 +74,8 @@ TEST(Show, EachFileKindIsReadByTheGamesOwnReader) {
     for (const std::string& expected : c.lines) {
       bool found = false;
       for (const std::string& line : lines) {
-        found = found || line == expected || (expected.rfind("result: stopped", 0) == 0 && line.rfind(expected, 0) == 0);
+        found = found || line == expected ||
+                (expected.rfind("result: stopped", 0) == 0 && line.rfind(expected, 0) == 0);
       }
       EXPECT_TRUE(found) << c.name << ": no line \"" << expected << "\" in\n" << out.str();
     }

@@ -1,4 +1,5 @@
-// TestFolder.h: the maker tests' temporary folder, and lines joined the way the game's files join them.
+// TestFolder.h: the maker tests' temporary folder, and lines joined the way the game's files join
+// them.
 #pragma once
 
 #include <string>

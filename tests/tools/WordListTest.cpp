@@ -19,7 +19,7 @@ TEST(WordList, AcceptedWordsKeepTheirTextAndHoldUpperCaseLetters) {
       {"ice cream", "ice cream", "ICECREAM"},
       {"X-ray", "X-ray", "XRAY"},
       {"  Polar bear  ", "Polar bear", "POLARBEAR"},
-      {"owl", "owl", "OWL"},                                   // 3 letters, the fewest
+      {"owl", "owl", "OWL"},                                      // 3 letters, the fewest
       {"abcdefghijklmno", "abcdefghijklmno", "ABCDEFGHIJKLMNO"},  // 15, the most
       {"a b c", "a b c", "ABC"},
   };
@@ -75,12 +75,10 @@ TEST(WordList, EveryBadWordIsReportedNotOnlyTheFirst) {
 
 TEST(WordList, AWordInsideAnotherOnceIsKept) {
   static const std::vector<std::string> kLists[] = {
-      {"SUN", "SUNFLOWER"},
-      {"CATERPILLAR", "cat"},
-      {"ANT", "ELEPHANT"},
-      {"ARKANSAS", "KANSAS", "WEST VIRGINIA", "VIRGINIA"},
-      {"TAC", "ATTACK"},      // backward
-      {"RADAR", "RADARS"},    // a palindrome reads once both ways
+      {"SUN", "SUNFLOWER"},      {"CATERPILLAR", "cat"},
+      {"ANT", "ELEPHANT"},       {"ARKANSAS", "KANSAS", "WEST VIRGINIA", "VIRGINIA"},
+      {"TAC", "ATTACK"},    // backward
+      {"RADAR", "RADARS"},  // a palindrome reads once both ways
       {"ANT", "PANT", "PANTRY"},
   };
   for (const auto& list : kLists) {

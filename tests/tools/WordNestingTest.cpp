@@ -27,7 +27,8 @@ TEST(WordNesting, ReadingsWithinFindEachPlaceForwardOrBackward) {
   };
   for (const auto& c : kCases) {
     std::vector<std::pair<int, bool>> found;
-    for (const Reading& r : ReadingsWithin(c.inner, c.outer)) found.emplace_back(r.offset, r.reversed);
+    for (const Reading& r : ReadingsWithin(c.inner, c.outer))
+      found.emplace_back(r.offset, r.reversed);
     EXPECT_EQ(found, c.readings) << c.inner << " in " << c.outer;
   }
 }
@@ -40,7 +41,8 @@ std::vector<MakerWord> Words(const std::vector<std::string>& letters) {
 
 TEST(WordNesting, EachNestedWordLiesOnItsOutermostWord) {
   // PANT inside PANTRY, ANT inside both: ANT lies on PANTRY, the word inside no other.
-  const NestPlan plan = PlanNests(Words({"ANT", "SUN", "PANTRY", "PANT", "SUNFLOWER", "OWL"}), false);
+  const NestPlan plan =
+      PlanNests(Words({"ANT", "SUN", "PANTRY", "PANT", "SUNFLOWER", "OWL"}), false);
   ASSERT_TRUE(plan.problem.empty()) << plan.problem;
   struct Expected {
     std::size_t word, outer;
@@ -62,7 +64,9 @@ struct ProblemCase {
 
 TEST(WordNesting, NestingsNoGridCanShowAreNamed) {
   static const ProblemCase kCases[] = {
-      {{"ANT", "ELEPHANT", "PANTHER"}, true, "\"ANT\" stands inside both \"ELEPHANT\" and \"PANTHER\""},
+      {{"ANT", "ELEPHANT", "PANTHER"},
+       true,
+       "\"ANT\" stands inside both \"ELEPHANT\" and \"PANTHER\""},
       {{"ANA", "BANANA"}, true, "\"ANA\" reads 2 times inside \"BANANA\""},
       {{"CAT", "ATTACK"}, false, "\"CAT\" reads backward inside \"ATTACK\""},
       {{"CAT", "ATTACK"}, true, ""},
@@ -76,7 +80,8 @@ TEST(WordNesting, NestingsNoGridCanShowAreNamed) {
     if (std::string(c.problem).empty()) {
       EXPECT_TRUE(plan.problem.empty()) << c.words[0] << ": " << plan.problem;
     } else {
-      EXPECT_NE(plan.problem.find(c.problem), std::string::npos) << c.words[0] << ": " << plan.problem;
+      EXPECT_NE(plan.problem.find(c.problem), std::string::npos)
+          << c.words[0] << ": " << plan.problem;
     }
   }
 }

@@ -56,7 +56,8 @@ BookRead ReadForEditing(const std::string& bookName, const std::string& fileName
     bool listed = false;
     for (const BookEntry& entry : read.entries) listed = listed || entry.fileName == fileName;
     if (!listed || HasMoreThanTheGameReads(bookName)) {
-      read.problem = "the book " + bookName + " already lists 100 puzzles, as many as the game shows";
+      read.problem =
+          "the book " + bookName + " already lists 100 puzzles, as many as the game shows";
     }
   }
   return read;

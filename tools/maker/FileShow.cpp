@@ -105,9 +105,12 @@ int ShowFile(const std::string& path, std::ostream& out, std::ostream& err) {
   GameState state;
   try {
     switch (kind) {
-      case FileKind::Puzzle: return ShowPuzzle(state, where.name, out);
-      case FileKind::Progress: return ShowProgress(state, where.name, out);
-      default: return ShowBook(state, where.name, out);
+      case FileKind::Puzzle:
+        return ShowPuzzle(state, where.name, out);
+      case FileKind::Progress:
+        return ShowProgress(state, where.name, out);
+      default:
+        return ShowBook(state, where.name, out);
     }
   } catch (const FatalFileError& failure) {
     // The game itself would stop here with this message.

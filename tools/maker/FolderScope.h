@@ -1,4 +1,5 @@
-// FolderScope.h: working in a file's own folder, since the game's files are plain names of the current folder.
+// FolderScope.h: working in a file's own folder, since the game's files are plain names of the
+// current folder.
 #pragma once
 
 #include <filesystem>

@@ -56,8 +56,8 @@ std::optional<Number> ParseNumber(const std::string& text) {
 bool IsPlainFileName(const std::string& name) {
   if (name.empty() || name.size() > kBookFileNameChars) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
   });
 }
 
@@ -136,8 +136,7 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
            " characters without control characters";
   }
   if (!IsPlainFileName(options.file)) {
-    return "--file \"" + options.file +
-           "\" must be 1 to " + std::to_string(kBookFileNameChars) +
+    return "--file \"" + options.file + "\" must be 1 to " + std::to_string(kBookFileNameChars) +
            " letters, digits, '_' or '-' (the .PZ is added)";
   }
   if (options.wordsFile && !options.words.empty()) {
@@ -149,9 +148,12 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
 
 const char* LevelName(Level level) {
   switch (level) {
-    case Level::Easy: return "easy";
-    case Level::Medium: return "medium";
-    case Level::Hard: break;
+    case Level::Easy:
+      return "easy";
+    case Level::Medium:
+      return "medium";
+    case Level::Hard:
+      break;
   }
   return "hard";
 }
@@ -165,7 +167,8 @@ std::string BookNameWarning(const std::string& name) {
   const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
   if ((extension == ".BK" || extension == ".SBK") && !base.empty() && base.size() <= 16) return {};
   return "warning: the game opens a book only by a name of at most 16 characters with .BK "
-         "(or .SBK for a saved book) added; it will not open " + name + " as its book";
+         "(or .SBK for a saved book) added; it will not open " +
+         name + " as its book";
 }
 
 int UsageFailure(std::ostream& err, const std::string& message) {
@@ -202,7 +205,8 @@ int ReadWordList(const NewOptions& options, std::istream& input, std::vector<Mak
   const bool pool = options.pick && *options.pick < given.size();
   const WordListResult list = MakeWordList(given, !pool);
   if (!list.refusals.empty()) {
-    for (const std::string& refusal : list.refusals) err << "lexigrid-maker: refused: " << refusal << '\n';
+    for (const std::string& refusal : list.refusals)
+      err << "lexigrid-maker: refused: " << refusal << '\n';
     return kExitFailed;
   }
   if (list.words.empty()) {
@@ -270,7 +274,8 @@ int WriteAndList(const NewOptions& options, const std::string& bookName,
 int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostream& out,
            std::ostream& err) {
   NewOptions options;
-  if (const std::string usage = ParseNew(args, options); !usage.empty()) return UsageFailure(err, usage);
+  if (const std::string usage = ParseNew(args, options); !usage.empty())
+    return UsageFailure(err, usage);
   std::vector<MakerWord> words;
   if (const int status = ReadWordList(options, input, words, err); status != kExitOk) return status;
 
@@ -284,7 +289,8 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     return kExitFailed;
   }
   const std::string puzzleName = options.file + ".PZ";
-  if (const std::string problem = WriteProblem(book.name, options.file, puzzleName); !problem.empty()) {
+  if (const std::string problem = WriteProblem(book.name, options.file, puzzleName);
+      !problem.empty()) {
     err << "lexigrid-maker: " << problem << '\n';
     return kExitFailed;
   }
@@ -311,9 +317,8 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   }
   const std::size_t placed = made.puzzle.words.size();
   out << options.file << ".PZ: " << placed << (placed == 1 ? " word, " : " words, ")
-      << LevelName(options.level)
-      << ", seed " << options.seed << "; listed in " << options.book << " as \"" << options.title
-      << "\"\n";
+      << LevelName(options.level) << ", seed " << options.seed << "; listed in " << options.book
+      << " as \"" << options.title << "\"\n";
   return kExitOk;
 }
 

@@ -38,10 +38,14 @@ Cell CellOf(int number) { return {ColumnOfCellNumber(number), RowOfCellNumber(nu
 
 const char* RingEndRule(int code) {
   switch (code) {
-    case 1: return "along a row from its left end";
-    case 2: return "down-right on a diagonal from its upper left end";
-    case 3: return "down a column from its upper end";
-    default: return "down-left on a diagonal from its upper right end";
+    case 1:
+      return "along a row from its left end";
+    case 2:
+      return "down-right on a diagonal from its upper left end";
+    case 3:
+      return "down a column from its upper end";
+    default:
+      return "down-left on a diagonal from its upper right end";
   }
 }
 
@@ -51,11 +55,16 @@ int StepsAlong(Cell start, Cell end, int code) {
   const int dc = end.col - start.col;
   const int dr = end.row - start.row;
   switch (code) {
-    case 1: return dr == 0 && dc > 0 ? dc : 0;
-    case 2: return dr == dc && dr > 0 ? dr : 0;
-    case 3: return dc == 0 && dr > 0 ? dr : 0;
-    case 4: return dr == -dc && dr > 0 ? dr : 0;
-    default: return 0;
+    case 1:
+      return dr == 0 && dc > 0 ? dc : 0;
+    case 2:
+      return dr == dc && dr > 0 ? dr : 0;
+    case 3:
+      return dc == 0 && dr > 0 ? dr : 0;
+    case 4:
+      return dr == -dc && dr > 0 ? dr : 0;
+    default:
+      return 0;
   }
 }
 
@@ -106,8 +115,8 @@ class Checker {
     FolderScope scope(where.folder);
     if (!scope.ok() || !ProbeFile(where.name)) {
       report_.status = kCheckUnreadable;
-      report_.problems.push_back(path_ +
-                                 ": the game cannot open it (it must be a readable and writable file)");
+      report_.problems.push_back(
+          path_ + ": the game cannot open it (it must be a readable and writable file)");
       return report_;
     }
     try {
@@ -194,14 +203,20 @@ class Checker {
     for (std::size_t j = 0; j < index && !letters.empty(); ++j) {
       const std::string other = GridLetters(records[j].text);
       if (other.empty()) continue;
-      const std::string earlier = "record " + std::to_string(j + 1) + " \"" + records[j].text + "\"";
+      const std::string earlier =
+          "record " + std::to_string(j + 1) + " \"" + records[j].text + "\"";
       const std::vector<int> otherCells = RingCells(records[j]);
       const bool bothRings = !cells.empty() && !otherCells.empty();
       std::string text;
       switch (ClashOf(letters, other)) {
-        case Clash::None: continue;
-        case Clash::Same: text = "repeats " + earlier; break;
-        case Clash::Reversed: text = "is " + earlier + " read backward"; break;
+        case Clash::None:
+          continue;
+        case Clash::Same:
+          text = "repeats " + earlier;
+          break;
+        case Clash::Reversed:
+          text = "is " + earlier + " read backward";
+          break;
         case Clash::FirstInSecond:
           if (!bothRings || LiesOn(cells, otherCells)) continue;
           text = "stands inside " + earlier + " (forward or backward) but not on its cells";
@@ -239,13 +254,15 @@ class Checker {
         std::string text = "cells " + record.start + " and " + record.end +
                            " do not make a ring of code " + record.direction + " (" +
                            RingEndRule(code) + ")";
-        if (StepsAlong(CellOf(end), CellOf(start), code) != 0) text += "; start and end are swapped";
+        if (StepsAlong(CellOf(end), CellOf(start), code) != 0)
+          text += "; start and end are swapped";
         fault(text);
       } else if (gridOk && !letters.empty()) {
         std::string spelt;
         const Cell first = CellOf(start);
         const Placement line{first.row, first.col, StepOf(code), steps + 1};
-        for (int i = 0; i < line.length; ++i) spelt += grid_[static_cast<std::size_t>(line.cellAt(i))];
+        for (int i = 0; i < line.length; ++i)
+          spelt += grid_[static_cast<std::size_t>(line.cellAt(i))];
         const std::string backward(spelt.rbegin(), spelt.rend());
         if (spelt != letters && backward != letters) {
           fault("the letters from cell " + record.start + " to cell " + record.end + " spell \"" +

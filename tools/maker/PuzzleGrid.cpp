@@ -41,8 +41,8 @@ std::vector<Placement> FindReadings(const Grid& grid, std::string_view letters) 
       const Placement p{cell / kSide, cell % kSide, kAllSteps[s], length};
       if (!FitsOnGrid(p)) continue;
       int i = 1;
-      while (i < length && grid[static_cast<std::size_t>(p.cellAt(i))] ==
-                               letters[static_cast<std::size_t>(i)]) {
+      while (i < length &&
+             grid[static_cast<std::size_t>(p.cellAt(i))] == letters[static_cast<std::size_t>(i)]) {
         ++i;
       }
       if (i == length) found.push_back(p);

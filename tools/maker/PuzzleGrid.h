@@ -28,9 +28,9 @@ struct Step {
 
 // The eight reading directions: the four the rings draw first (row, down-right diagonal,
 // column, down-left diagonal, as direction codes 1 to 4), then their reverses.
-inline constexpr std::array<Step, 8> kAllSteps = {
-    Step{0, 1}, Step{1, 1}, Step{1, 0}, Step{1, -1},
-    Step{0, -1}, Step{-1, -1}, Step{-1, 0}, Step{-1, 1}};
+inline constexpr std::array<Step, 8> kAllSteps = {Step{0, 1},  Step{1, 1},  Step{1, 0},
+                                                  Step{1, -1}, Step{0, -1}, Step{-1, -1},
+                                                  Step{-1, 0}, Step{-1, 1}};
 
 // A word's cells: length cells from (row, col) on, step by step.
 struct Placement {

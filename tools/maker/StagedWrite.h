@@ -1,4 +1,5 @@
-// StagedWrite.h: a puzzle written whole under a hidden name and put in place only when its book lists it.
+// StagedWrite.h: a puzzle written whole under a hidden name and put in place only when its book
+// lists it.
 #pragma once
 
 #include <optional>

@@ -87,8 +87,11 @@ WordListResult MakeWordList(const std::vector<std::string>& given, bool refusePa
       const std::string first = Quoted(words[i].shown);
       const std::string second = Quoted(words[j].shown);
       switch (ClashOf(words[i].letters, words[j].letters)) {
-        case Clash::None: continue;
-        case Clash::Same: result.refusals.push_back(first + " repeats " + second); break;
+        case Clash::None:
+          continue;
+        case Clash::Same:
+          result.refusals.push_back(first + " repeats " + second);
+          break;
         case Clash::Reversed:
           result.refusals.push_back(first + " is " + second + " read backward");
           break;

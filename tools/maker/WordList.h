@@ -19,7 +19,7 @@ struct MakerWord {
 };
 
 struct WordListResult {
-  std::vector<MakerWord> words;     // in the order given; complete only when refusals is empty
+  std::vector<MakerWord> words;       // in the order given; complete only when refusals is empty
   std::vector<std::string> refusals;  // one clear sentence per refused word, naming it
 };
 

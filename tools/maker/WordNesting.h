@@ -40,7 +40,7 @@ struct Nest {
 
 struct NestPlan {
   std::vector<std::optional<Nest>> nests;  // one per word; none for a word inside no other
-  std::string problem;  // when not empty, why these words cannot share one grid
+  std::string problem;                     // when not empty, why these words cannot share one grid
 };
 
 // Where each of words lies when it stands inside another: on the cells of the outermost

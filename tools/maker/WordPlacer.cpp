@@ -96,7 +96,9 @@ struct Cells {
   }
   bool any() const { return (w[0] | w[1] | w[2] | w[3]) != 0; }
   void set(int cell) { w[static_cast<std::size_t>(cell) >> 6] |= std::uint64_t{1} << (cell & 63); }
-  void reset(int cell) { w[static_cast<std::size_t>(cell) >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
+  void reset(int cell) {
+    w[static_cast<std::size_t>(cell) >> 6] &= ~(std::uint64_t{1} << (cell & 63));
+  }
   // The first set cell from cell on, or kCells when none.
   int next(int cell) const {
     for (int word = cell >> 6; word < 4; ++word) {
@@ -359,7 +361,6 @@ class Search {
     fillCandidates(depth);
   }
 
-
   // starts_[s][length]: the cells from which a word of that length fits on the grid along
   // steps_[s].
   void makeStarts() {
@@ -391,14 +392,16 @@ class Search {
       Cells all = fit;
       std::array<Cells, Bits> count{};  // bit-sliced count of shared letters at each start
       for (int i = 0; i < length && fit.any(); ++i) {
-        const Cells& same = letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
+        const Cells& same =
+            letterCells_[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
         if (!same.any()) {
           fit &= shifted_[s][static_cast<std::size_t>(i)][kEmptySlot];
           all = Cells{};
           continue;
         }
         const auto& slots = shifted_[s][static_cast<std::size_t>(i)];
-        const Cells& here = slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
+        const Cells& here =
+            slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')];
         fit &= here | slots[kEmptySlot];
         all &= here;
         Cells carry = here;
@@ -427,7 +430,9 @@ class Search {
   // Keeps the kBranching best positions of the word at depth. Spread out, they are drawn
   // at random; packed densely, they share the most letters with the grid, then lie the
   // snuggest, then come in random order.
-  void fillCandidates(std::size_t depth) { fillCandidates(frames_[depth], letters_[order_[depth]]); }
+  void fillCandidates(std::size_t depth) {
+    fillCandidates(frames_[depth], letters_[order_[depth]]);
+  }
 
   void fillCandidates(Frame& frame, const std::string& word) {
     frame.count = 0;
@@ -441,7 +446,8 @@ class Search {
       Cells open = starts_[s][static_cast<std::size_t>(length)];
       for (int i = 0; i < length && open.any(); ++i) {
         const auto& slots = shifted_[s][static_cast<std::size_t>(i)];
-        open &= slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] | slots[kEmptySlot];
+        open &= slots[static_cast<std::size_t>(word[static_cast<std::size_t>(i)] - 'A')] |
+                slots[kEmptySlot];
       }
       for (int at = open.next(0); at < kCells; at = open.next(at + 1)) {
         {

@@ -26,10 +26,10 @@ inline constexpr long kPlacementBudget = 120000;
 
 struct PlaceOutcome {
   bool complete = false;
-  Grid grid{};                         // the placed letters, kEmpty elsewhere (complete only)
-  std::vector<Placement> placements;   // one per word, in the order given (complete only)
-  std::vector<std::size_t> unplaced;   // when not complete: the words the deepest try left out
-  long tried = 0;                      // the candidate placements tried, at most the budget
+  Grid grid{};                        // the placed letters, kEmpty elsewhere (complete only)
+  std::vector<Placement> placements;  // one per word, in the order given (complete only)
+  std::vector<std::size_t> unplaced;  // when not complete: the words the deepest try left out
+  long tried = 0;                     // the candidate placements tried, at most the budget
 };
 
 // Places every word (each 1..15 letters A-Z) on an empty grid in the directions of level.

@@ -34,8 +34,10 @@ TEST_F(CloseRequestTest, EveryCloseRequestAsksTheCloseQueryFirst) {
   const Case cases[] = {
       {"requestClose", [](platform::Window& w) { w.requestClose(); }},
       {"close box", [](platform::Window& w) { w.widget()->close(); }},
-      {"Escape in the list", [](platform::Window& w) { QTest::keyClick(w.itemWidget(105), Qt::Key_Escape); }},
-      {"Escape on the window", [](platform::Window& w) { QTest::keyClick(w.widget(), Qt::Key_Escape); }},
+      {"Escape in the list",
+       [](platform::Window& w) { QTest::keyClick(w.itemWidget(105), Qt::Key_Escape); }},
+      {"Escape on the window",
+       [](platform::Window& w) { QTest::keyClick(w.widget(), Qt::Key_Escape); }},
       {"command 1 without a handler", [](platform::Window& w) { Command(w, 1); }},
       {"command 2 without a handler", [](platform::Window& w) { Command(w, 2); }},
   };

@@ -29,12 +29,15 @@ class FatalStopTest : public PlatformTest {
   FatalStopTest() { registerTemplate(kMain); }
 
   void stopByThrowing() {
-    app.setFatalHook([](int code, std::string_view text) { throw Stopped{code, std::string(text)}; });
+    app.setFatalHook([](int code, std::string_view text) {
+      throw Stopped{code, std::string(text)};
+    });
   }
   // In a death test: says what the stop was given, then ends as the real stop would.
   void stopByExiting() {
     app.setFatalHook([](int code, std::string_view text) {
-      std::fprintf(stderr, "fatal stop %d: %.*s\n", code, static_cast<int>(text.size()), text.data());
+      std::fprintf(stderr, "fatal stop %d: %.*s\n", code, static_cast<int>(text.size()),
+                   text.data());
       std::fflush(stderr);
       std::_Exit(code);
     });
@@ -89,7 +92,8 @@ TEST_F(FatalStopTest, AFileErrorDuringAClickEndsTheProgramWithItsNumber) {
       {
         stopByExiting();
         TestWindow window(app, "MAIN");
-        window.onCommand(302, [](int) { throw lexigrid::FatalError(5, "Runtime error 5 at 0002:0010."); });
+        window.onCommand(
+            302, [](int) { throw lexigrid::FatalError(5, "Runtime error 5 at 0002:0010."); });
         showAndActivate(window);
         QTest::mouseClick(window.itemWidget(302), Qt::LeftButton);
         std::fprintf(stderr, "the click came back\n");
@@ -104,7 +108,9 @@ TEST_F(FatalStopTest, AFileErrorInATimerOfTheRunningLoopEndsTheProgram) {
         stopByExiting();
         TestWindow window(app, "MAIN");
         window.setup = [](TestWindow& w) {
-          w.onMessage(Msg::Timer, [](const Message&) { throw lexigrid::FatalError(106, "Runtime error 106 at 0001:0033."); });
+          w.onMessage(Msg::Timer, [](const Message&) {
+            throw lexigrid::FatalError(106, "Runtime error 106 at 0001:0033.");
+          });
           w.setTimer(1, 1);
         };
         app.run(window);

@@ -101,10 +101,10 @@ TEST_F(ListBoxTest, RemovingTheSelectedEntryLeavesNoneSelectedOthersKeepTheirs) 
     int expected;  // the selected index afterwards
   };
   const Case cases[] = {
-      {0, 0, -1}, {1, 1, -1}, {2, 2, -1},  // the selected entry goes
-      {2, 0, 1},                           // an entry above it goes: it moves up
-      {0, 2, 0},                           // an entry below it goes
-      {-1, 1, -1},                         // nothing was selected
+      {0, 0, -1},  {1, 1, -1}, {2, 2, -1},  // the selected entry goes
+      {2, 0, 1},                            // an entry above it goes: it moves up
+      {0, 2, 0},                            // an entry below it goes
+      {-1, 1, -1},                          // nothing was selected
   };
   platform::ListBox list = window.listBox(202);
   window.show();
@@ -114,7 +114,8 @@ TEST_F(ListBoxTest, RemovingTheSelectedEntryLeavesNoneSelectedOthersKeepTheirs) 
     list.select(c.selected);
     const std::string kept = c.expected >= 0 ? list.text(c.selected) : "";
     list.remove(c.removed);
-    EXPECT_EQ(c.expected, list.selectedIndex()) << "selected " << c.selected << ", removed " << c.removed;
+    EXPECT_EQ(c.expected, list.selectedIndex())
+        << "selected " << c.selected << ", removed " << c.removed;
     if (c.expected >= 0) {
       EXPECT_EQ(kept, list.text(list.selectedIndex()));
     }
@@ -158,7 +159,8 @@ TEST_F(ListBoxTest, OnlyTheLeftButtonSelectsARow) {
       {"right click", [&] { QTest::mouseClick(rows, Qt::RightButton, {}, apple); }},
       {"middle click", [&] { QTest::mouseClick(rows, Qt::MiddleButton, {}, apple); }},
       {"right double click", [&] { QTest::mouseDClick(rows, Qt::RightButton, {}, apple); }},
-      {"right drag", [&] {
+      {"right drag",
+       [&] {
          QTest::mousePress(rows, Qt::RightButton, {}, apple);
          QMouseEvent move(QEvent::MouseMove, QPointF(fig), rows->mapToGlobal(QPointF(fig)),
                           Qt::NoButton, Qt::RightButton, Qt::NoModifier);
@@ -198,8 +200,7 @@ TEST_F(ListBoxTest, SelectedTextIsCutToTheLengthAskedFor) {
     std::string expected;
   };
   const Case cases[] = {
-      {0, 50, "LEXIGRID"}, {0, 8, "LEXIGRID"}, {0, 5, "LEXIG"}, {0, 1, "L"}, {0, 0, ""},
-      {1, 5, ""},
+      {0, 50, "LEXIGRID"}, {0, 8, "LEXIGRID"}, {0, 5, "LEXIG"}, {0, 1, "L"}, {0, 0, ""}, {1, 5, ""},
   };
   for (const Case& c : cases) {
     list.select(c.row);

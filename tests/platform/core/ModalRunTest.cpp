@@ -1,4 +1,5 @@
-// ModalRunTest.cpp: modal runs end with the closing button's id, 2 for Escape and failure, and nest.
+// ModalRunTest.cpp: modal runs end with the closing button's id, 2 for Escape and failure, and
+// nest.
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -78,9 +79,10 @@ TEST_F(ModalRunTest, EnterWithoutAFocusedButtonTakesTheDefaultButtonElseOk) {
       {ControlKind::PushButton, 1, "Ok", 10, 50, 40, 14, kButton},
       {ControlKind::PushButton, 2, "Cancel", 60, 50, 40, 14, kButton | style::kDefaultButton},
   };
-  static constexpr DialogTemplate kPlainTemplate{"PICK", "Pick", 0, 0, 120, 70, kDialogStyle, "", kPlain};
-  static constexpr DialogTemplate kDefaultTemplate{"PICK_DEFAULT", "Pick", 0, 0, 120, 70, kDialogStyle, "",
-                                                   kWithDefault};
+  static constexpr DialogTemplate kPlainTemplate{"PICK", "Pick",       0,  0,     120,
+                                                 70,     kDialogStyle, "", kPlain};
+  static constexpr DialogTemplate kDefaultTemplate{"PICK_DEFAULT", "Pick", 0,           0, 120, 70,
+                                                   kDialogStyle,   "",     kWithDefault};
   registerTemplate(kPlainTemplate);
   registerTemplate(kDefaultTemplate);
   const std::pair<const char*, int> cases[] = {{"PICK", 1}, {"PICK_DEFAULT", 2}};

@@ -57,8 +57,10 @@ TEST_F(MouseTest, ButtonsAndMovesArriveInClientPixels) {
   QTest::mouseMove(screenWindow(), QPoint(15, 17));
   QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, QPoint(16, 18));
   QTest::mouseClick(screenWindow(), Qt::RightButton, {}, QPoint(20, 21));
-  const std::vector<Seen> expected = {{Msg::MouseMove, 10, 12},   {Msg::LButtonDown, 11, 13},
-                                      {Msg::MouseMove, 15, 17},   {Msg::LButtonUp, 16, 18},
+  const std::vector<Seen> expected = {{Msg::MouseMove, 10, 12},
+                                      {Msg::LButtonDown, 11, 13},
+                                      {Msg::MouseMove, 15, 17},
+                                      {Msg::LButtonUp, 16, 18},
                                       {Msg::RButtonDown, 20, 21}};
   // The window system may add moves of its own before a press; the buttons must be exact.
   EXPECT_EQ((std::vector<Seen>{expected[1], expected[3], expected[4]}), buttonsOnly());
@@ -71,11 +73,14 @@ TEST_F(MouseTest, StaticControlsLetThePressThroughToTheWindow) {
   const struct {
     const char* what;
     QPoint at;
-  } cases[] = {{"inside the board frame", {120, 80}}, {"on the frame's line", {80, 40}}, {"on the title", {130, 12}}};
+  } cases[] = {{"inside the board frame", {120, 80}},
+               {"on the frame's line", {80, 40}},
+               {"on the title", {130, 12}}};
   for (const auto& c : cases) {
     seen.clear();
     QTest::mouseClick(screenWindow(), Qt::LeftButton, {}, c.at);
-    EXPECT_EQ((std::vector<Seen>{{Msg::LButtonDown, c.at.x(), c.at.y()}, {Msg::LButtonUp, c.at.x(), c.at.y()}}),
+    EXPECT_EQ((std::vector<Seen>{{Msg::LButtonDown, c.at.x(), c.at.y()},
+                                 {Msg::LButtonUp, c.at.x(), c.at.y()}}),
               buttonsOnly())
         << c.what;
   }
@@ -99,7 +104,8 @@ TEST_F(MouseTest, TheCaptureBringsEveryMouseMessageToTheWindow) {
   QTest::mouseMove(screenWindow(), QPoint(-5, 500));
   QTest::mouseRelease(screenWindow(), Qt::LeftButton, {}, QPoint(-5, 500));
   EXPECT_EQ(0, clicks) << "the button under the pointer never saw the press";
-  EXPECT_EQ((std::vector<Seen>{{Msg::LButtonDown, onButton.x(), onButton.y()}, {Msg::LButtonUp, -5, 500}}),
+  EXPECT_EQ((std::vector<Seen>{{Msg::LButtonDown, onButton.x(), onButton.y()},
+                               {Msg::LButtonUp, -5, 500}}),
             buttonsOnly());
   EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), Seen{Msg::MouseMove, -5, 500}));
 

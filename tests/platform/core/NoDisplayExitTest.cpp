@@ -43,9 +43,7 @@ TEST(NoDisplayExitTest, ADisplayThatCannotBeOpenedIsOneLineAndStatusOne) {
       {"DISPLAY unset", nullptr, "^lexigrid: cannot open a display \\(DISPLAY is not set\\)\n$"},
   };
   for (const Case& c : cases) {
-    EXPECT_EXIT(StartQtOn(c.display),
-        ::testing::ExitedWithCode(1), c.line)
-        << c.name;
+    EXPECT_EXIT(StartQtOn(c.display), ::testing::ExitedWithCode(1), c.line) << c.name;
   }
 }
 

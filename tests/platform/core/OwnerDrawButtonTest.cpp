@@ -18,8 +18,8 @@ constexpr DialogTemplate kBar{"BAR", "Bar", 0, 0, 300, 160, kMainStyle, "", kBar
 constexpr ControlTemplate kCoverControls[] = {
     {ControlKind::PushButton, 1, "Ok", 4, 4, 40, 14, kButton},
 };
-constexpr DialogTemplate kCover{"COVER", "Cover", 0, 0, 60, 30, kDialogStyle | style::kAbsAlign, "",
-                                kCoverControls};
+constexpr DialogTemplate kCover{
+    "COVER", "Cover", 0, 0, 60, 30, kDialogStyle | style::kAbsAlign, "", kCoverControls};
 
 struct Request {
   int controlType, id, action, state;
@@ -27,8 +27,8 @@ struct Request {
   friend bool operator==(const Request&, const Request&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const Request& r) {
-  return out << "{type " << r.controlType << ", id " << r.id << ", action " << r.action << ", state "
-             << r.state << "}";
+  return out << "{type " << r.controlType << ", id " << r.id << ", action " << r.action
+             << ", state " << r.state << "}";
 }
 
 class OwnerDrawButtonTest : public PlatformTest {
@@ -41,14 +41,17 @@ class OwnerDrawButtonTest : public PlatformTest {
     window.onMessage(Msg::DrawItem, [this](const Message& m) {
       const platform::DrawItemRequest& r = *m.drawItem;
       requests.push_back({r.controlType, r.controlId, r.action, r.state, r.item});
-      const auto shade = static_cast<std::uint8_t>(r.action * 40 + (r.state & platform::kStateSelected) * 20);
+      const auto shade =
+          static_cast<std::uint8_t>(r.action * 40 + (r.state & platform::kStateSelected) * 20);
       r.dc->selectBrush(platform::Brush{platform::Rgb(shade, 0, 0)});
       r.dc->rectangle(r.item.left, r.item.top, r.item.right, r.item.bottom);
     });
     window.onCommand(301, [this](int code) { commands.push_back(code); });
   }
 
-  QAbstractButton* button(int id = 301) { return static_cast<QAbstractButton*>(window.itemWidget(id)); }
+  QAbstractButton* button(int id = 301) {
+    return static_cast<QAbstractButton*>(window.itemWidget(id));
+  }
   Request last() const { return requests.empty() ? Request{} : requests.back(); }
 
   TestWindow window{app, "BAR"};
@@ -63,7 +66,8 @@ TEST_F(OwnerDrawButtonTest, TheWholeFaceIsAskedForWhenTheWindowFirstShows) {
   EXPECT_TRUE(requests.empty()) << "nothing is drawn before the window shows";
   window.show();
   ASSERT_EQ(1u, requests.size());
-  EXPECT_EQ((Request{platform::kControlTypeButton, 301, platform::kDrawEntire, 0, kFace}), requests[0]);
+  EXPECT_EQ((Request{platform::kControlTypeButton, 301, platform::kDrawEntire, 0, kFace}),
+            requests[0]);
   EXPECT_EQ(platform::Rgb(40, 0, 0), window.facePixel(301, 40, 30));
   EXPECT_EQ(platform::Rgb(0, 0, 0), window.facePixel(301, 0, 0)) << "the default pen's outline";
   EXPECT_EQ(0u, window.facePixel(301, 85, 0)) << "outside the face";

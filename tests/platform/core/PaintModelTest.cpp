@@ -13,8 +13,8 @@ constexpr ControlTemplate kControls[] = {
     {ControlKind::PushButton, 1, "Ok", 4, 4, 40, 14, kButton},
 };
 constexpr DialogTemplate kMain{"MAIN", "Main", 0, 0, 100, 60, kMainStyle, "", {}};
-constexpr DialogTemplate kCover{"COVER", "Cover", 0, 0, 30, 20, kDialogStyle | style::kAbsAlign, "",
-                                kControls};
+constexpr DialogTemplate kCover{"COVER", "Cover",  0, 0, 30, 20, kDialogStyle | style::kAbsAlign,
+                                "",      kControls};
 
 constexpr platform::Colour kInk = platform::Rgb(10, 20, 30);
 
@@ -46,7 +46,6 @@ class PaintModelTest : public PlatformTest {
   TestWindow window{app, "MAIN"};
   std::vector<Seen> seen;
 };
-
 
 constexpr platform::Colour W = platform::kWindowColour;
 

@@ -29,8 +29,8 @@ namespace style = platform::style;
 
 inline constexpr std::uint32_t kDialogStyle =
     style::kPopup | style::kCaption | style::kModalFrame | style::kSystemModal;
-inline constexpr std::uint32_t kMainStyle = style::kPopup | style::kCaption | style::kSysMenu |
-                                            style::kMinimizeBox | style::kModalFrame;
+inline constexpr std::uint32_t kMainStyle =
+    style::kPopup | style::kCaption | style::kSysMenu | style::kMinimizeBox | style::kModalFrame;
 inline constexpr std::uint32_t kShown = style::kVisible;
 inline constexpr std::uint32_t kButton = style::kVisible | style::kTabStop;
 
@@ -71,7 +71,9 @@ class PlatformTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
   }
 
-  static QWindow* windowOf(const platform::Window& window) { return window.widget()->windowHandle(); }
+  static QWindow* windowOf(const platform::Window& window) {
+    return window.widget()->windowHandle();
+  }
 
   static constexpr int kUnanswered = -99;
 
@@ -90,7 +92,8 @@ class PlatformTest : public ::testing::Test {
 struct MessageLog {
   std::vector<Message> messages;
   void listen(platform::Window& window, std::initializer_list<Msg> kinds) {
-    for (Msg kind : kinds) window.onMessage(kind, [this](const Message& m) { messages.push_back(m); });
+    for (Msg kind : kinds)
+      window.onMessage(kind, [this](const Message& m) { messages.push_back(m); });
   }
 };
 

@@ -27,8 +27,15 @@ constexpr ControlTemplate kBarControls[] = {
     {ControlKind::PushButton, 2, "Cancel", 115, 200, 40, 14, kButton},
     {ControlKind::Frame, 700, "", 88, 47, 117, 140, style::kFrameBlack | kShown},
 };
-constexpr DialogTemplate kBar{"LG_TEST_BAR", "Lexigrid v1.0 - Book # 1", platform::kUseDefaultPosition,
-                              -4, 216, 229, kMainStyle, "LG_TEST_BAR", kBarControls};
+constexpr DialogTemplate kBar{"LG_TEST_BAR",
+                              "Lexigrid v1.0 - Book # 1",
+                              platform::kUseDefaultPosition,
+                              -4,
+                              216,
+                              229,
+                              kMainStyle,
+                              "LG_TEST_BAR",
+                              kBarControls};
 
 class TemplateWindowTest : public PlatformTest {
  protected:
@@ -76,8 +83,9 @@ TEST_F(TemplateWindowTest, ControlsAreFoundByIdAndHiddenOnesExistUnseen) {
     bool exists;
     bool visible;
   };
-  const Case cases[] = {{105, true, true}, {106, true, false}, {600, true, true}, {700, true, true},
-                        {1, true, true},   {-1, true, true},   {999, false, false}};
+  const Case cases[] = {{105, true, true},  {106, true, false}, {600, true, true},
+                        {700, true, true},  {1, true, true},    {-1, true, true},
+                        {999, false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.exists, window.hasItem(c.id)) << c.id;
     EXPECT_EQ(c.visible, window.itemVisible(c.id)) << c.id;
@@ -134,7 +142,8 @@ TEST_F(TemplateWindowTest, TabOrderIsTemplateOrderThenTheOwnerDrawnButtons) {
   window.createOwnerDrawButton(301, "Open", 0, 0, 85, 57, false);
   window.setup = [](TestWindow& w) { w.createOwnerDrawButton(302, "Save", 85, 0, 85, 57, false); };
   showAndActivate(window);
-  ASSERT_EQ(window.itemWidget(105), QApplication::focusWidget()) << "the first tab stop has the focus";
+  ASSERT_EQ(window.itemWidget(105), QApplication::focusWidget())
+      << "the first tab stop has the focus";
   const std::vector<int> expected = {1, 2, 301, 302, 105, 1};
   for (int id : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -146,7 +155,8 @@ TEST_F(TemplateWindowTest, EveryControlIsNamedByItsText) {
   TestWindow window(app, "LG_TEST_BAR");
   window.createOwnerDrawButton(306, "Exit", 425, 0, 85, 57, false);
   ASSERT_TRUE(window.create());
-  const std::pair<int, const char*> cases[] = {{1, "Ok"}, {2, "Cancel"}, {400, "00:00"}, {306, "Exit"}};
+  const std::pair<int, const char*> cases[] = {
+      {1, "Ok"}, {2, "Cancel"}, {400, "00:00"}, {306, "Exit"}};
   for (const auto& [id, name] : cases) {
     EXPECT_EQ(name, window.itemWidget(id)->accessibleName().toStdString()) << id;
   }
@@ -160,7 +170,8 @@ TEST_F(TemplateWindowTest, FramesAndBorderedTextsDrawOnePixelLines) {
       {ControlKind::Frame, 2, "", 30, 2, 20, 10, style::kFrameWhite | style::kBorder | kShown},
       {ControlKind::Text, 3, "", 60, 2, 20, 10, style::kTextCentre | style::kBorder | kShown},
   };
-  static constexpr DialogTemplate kLooksTemplate{"LOOKS", "", 0, 0, 100, 20, kDialogStyle, "", kLooks};
+  static constexpr DialogTemplate kLooksTemplate{"LOOKS", "",           0,  0,     100,
+                                                 20,      kDialogStyle, "", kLooks};
   registerTemplate(kLooksTemplate);
   TestWindow window(app, "LOOKS");
   ASSERT_TRUE(window.create());
@@ -227,7 +238,8 @@ TEST_F(TemplateWindowTest, AWindowMeasuresTheSameBeforeAndAfterItShows) {
   const platform::Rect after = window.windowRect();
   EXPECT_EQ((platform::Rect{20, 37, 20 + 432, 37 + 458}), before);
   EXPECT_EQ(before, after);
-  EXPECT_EQ(QPoint(20, 37), window.widget()->mapToGlobal(QPoint(0, 0))) << "the client area's corner";
+  EXPECT_EQ(QPoint(20, 37), window.widget()->mapToGlobal(QPoint(0, 0)))
+      << "the client area's corner";
   window.moveTo(100, 50);
   EXPECT_EQ((platform::Rect{100, 50, 532, 508}), window.windowRect());
   EXPECT_EQ(platform::Rect{}, TestWindow(app, "LG_TEST_BAR").windowRect()) << "not created";
@@ -242,8 +254,8 @@ TEST_F(TemplateWindowTest, AWindowLargerThanTheScreenMayStandOffIt) {
 
 TEST_F(TemplateWindowTest, ADialogsTemplatePlaceIsCountedFromItsOwnersClientArea) {
   static constexpr DialogTemplate kPlaced{"PLACED", "", 10, 8, 50, 20, kDialogStyle, "", {}};
-  static constexpr DialogTemplate kScreenPlaced{"SCREEN_PLACED", "", 10, 8, 50, 20,
-                                                kDialogStyle | style::kAbsAlign, "", {}};
+  static constexpr DialogTemplate kScreenPlaced{
+      "SCREEN_PLACED", "", 10, 8, 50, 20, kDialogStyle | style::kAbsAlign, "", {}};
   registerTemplate(kPlaced);
   registerTemplate(kScreenPlaced);
   TestWindow owner(app, "LG_TEST_BAR");

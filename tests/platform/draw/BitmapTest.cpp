@@ -1,4 +1,5 @@
-// BitmapTest.cpp: pictures loaded from the resources by name, blank pictures, and drawing into them.
+// BitmapTest.cpp: pictures loaded from the resources by name, blank pictures, and drawing into
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +40,8 @@ TEST(BitmapLoad, MatchesTheNameWithoutRegardToCase) {
 }
 
 TEST(BitmapLoad, NullWhenThereIsNoSuchPicture) {
-  for (const char* name : {"MISSING", "", "DRAW_PROB", "DRAW_PROBE.bmp", "BROKEN", "../DRAW_PROBE"}) {
+  for (const char* name :
+       {"MISSING", "", "DRAW_PROB", "DRAW_PROBE.bmp", "BROKEN", "../DRAW_PROBE"}) {
     const Bitmap bitmap = Bitmap::load(name);
     EXPECT_TRUE(bitmap.isNull()) << name;
     EXPECT_EQ(0, bitmap.width()) << name;

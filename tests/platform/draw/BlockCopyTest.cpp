@@ -32,8 +32,10 @@ TEST(BlockCopy, CopiesExactlyTheBlockThatLiesOnBothSurfaces) {
       {"part", 4, 0, 2, 1, 1, 1, Rows({"....y#", "......", "......", "......"})},
       // Past the source's edges the destination keeps its pixels.
       {"taller than the source", 0, 0, 3, 4, 0, 0, Rows({"rgb...", "cy#...", "......", "......"})},
-      {"from left of the source", 0, 2, 3, 2, -1, 0, Rows({"......", "......", ".rg...", ".cy..."})},
-      {"wholly outside the source", 0, 0, 3, 2, 3, 0, Rows({"......", "......", "......", "......"})},
+      {"from left of the source", 0, 2, 3, 2, -1, 0,
+       Rows({"......", "......", ".rg...", ".cy..."})},
+      {"wholly outside the source", 0, 0, 3, 2, 3, 0,
+       Rows({"......", "......", "......", "......"})},
       // Clipped to the destination.
       {"off the right edge", 4, 3, 3, 2, 0, 0, Rows({"......", "......", "......", "....rg"})},
       {"off the top left", -1, -1, 3, 2, 0, 0, Rows({"y#....", "......", "......", "......"})},

@@ -137,7 +137,8 @@ TEST(DeviceRatio, RingsOfEveryDirectionFollowTheirLogicalOutlineAtTwo) {
       for (int x = 0; x < logical.width(); ++x) {
         if (!isRing(logical, x, y)) continue;
         const bool reached = isRing(device, 2 * x, 2 * y) || isRing(device, 2 * x + 1, 2 * y) ||
-                             isRing(device, 2 * x, 2 * y + 1) || isRing(device, 2 * x + 1, 2 * y + 1);
+                             isRing(device, 2 * x, 2 * y + 1) ||
+                             isRing(device, 2 * x + 1, 2 * y + 1);
         ASSERT_TRUE(reached) << "direction " << c.direction << " lost (" << x << ", " << y << ")";
       }
     }
@@ -161,8 +162,10 @@ TEST(DeviceRatio, RingsOfEveryDirectionFollowTheirLogicalOutlineAtTwo) {
   DrawRing(two, 1, {4, 4}, {88, 4});
   const int column = 2 * 60;
   std::string thickness;
-  for (int y = 0; y < device.height(); ++y) thickness += device.pixel(column, y) == qRgb(0, 255, 255) ? 'c' : '.';
-  EXPECT_EQ(std::string(8, '.') + "cc" + std::string(28, '.') + "cc" + std::string(20, '.'), thickness);
+  for (int y = 0; y < device.height(); ++y)
+    thickness += device.pixel(column, y) == qRgb(0, 255, 255) ? 'c' : '.';
+  EXPECT_EQ(std::string(8, '.') + "cc" + std::string(28, '.') + "cc" + std::string(20, '.'),
+            thickness);
 }
 
 // The rubber band is drawn and taken away by inverting: at every ratio the second
@@ -173,7 +176,7 @@ TEST(DeviceRatio, InvertingTwiceRestoresEveryDevicePixelAtAnyRatio) {
       {{3, 3}, {40, 17}},
       {{40, 2}, {2, 30}},
       {{5, 25}, {35, 5}, {35, 28}, {2, 10}},  // crosses itself
-      {{10, 10}, {10, 10}},                    // no length
+      {{10, 10}, {10, 10}},                   // no length
   };
   for (const double ratio : {2.0, 1.5, 1.25, 3.0}) {
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -200,7 +203,8 @@ TEST(DeviceRatio, InvertingTwiceRestoresEveryDevicePixelAtAnyRatio) {
       }
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-          const bool covered = black.pixel(x, y) == qRgb(0, 0, 0) && before.pixel(x, y) != qRgb(0, 0, 0);
+          const bool covered =
+              black.pixel(x, y) == qRgb(0, 0, 0) && before.pixel(x, y) != qRgb(0, 0, 0);
           if (!covered && before.pixel(x, y) == qRgb(0, 0, 0)) continue;  // a letter's stroke
           ASSERT_EQ(covered, image.pixel(x, y) != before.pixel(x, y))
               << "ratio " << ratio << " path " << i << " at (" << x << ", " << y << ")";
@@ -225,7 +229,8 @@ TEST(DeviceRatio, FractionalRatiosKeepSidesEquallyThickAndPathsClosed) {
     const auto runAcross = [&](int x0, int y0, int dx, int dy) {
       int run = 0;
       bool in = false;
-      for (int x = x0, y = y0; x >= 0 && y >= 0 && x < image.width() && y < image.height(); x += dx, y += dy) {
+      for (int x = x0, y = y0; x >= 0 && y >= 0 && x < image.width() && y < image.height();
+           x += dx, y += dy) {
         const bool black = image.pixel(x, y) == qRgb(0, 0, 0);
         if (black) {
           ++run;
@@ -255,7 +260,8 @@ TEST(DeviceRatio, FractionalRatiosKeepSidesEquallyThickAndPathsClosed) {
       mark = true;
       todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
     }
-    EXPECT_FALSE(seen[static_cast<std::size_t>(midY)][static_cast<std::size_t>(midX)]) << ratio << " leaks";
+    EXPECT_FALSE(seen[static_cast<std::size_t>(midY)][static_cast<std::size_t>(midX)])
+        << ratio << " leaks";
   }
 }
 
@@ -317,13 +323,9 @@ TEST(DeviceRatio, PicturesAreScaledByWholePixelsWithoutSmoothing) {
   EXPECT_EQ(Rgb(0, 0, 255), dc.pixel(2, 1));
   QImage seen = face;
   seen.setDevicePixelRatio(1);
-  EXPECT_EQ(Rows({"..........",
-                  "..........",
-                  "..rrbbrr..",
-                  "..rrbbrr..",
-                  "..rrbbrr..",
-                  "..rrbbrr.."}),
-            Rows(seen));
+  EXPECT_EQ(
+      Rows({"..........", "..........", "..rrbbrr..", "..rrbbrr..", "..rrbbrr..", "..rrbbrr.."}),
+      Rows(seen));
 }
 
 }  // namespace

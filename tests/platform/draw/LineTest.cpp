@@ -1,4 +1,5 @@
-// LineTest.cpp: which pixels lines and polylines cover, with thin and wide pens, copied or inverted.
+// LineTest.cpp: which pixels lines and polylines cover, with thin and wide pens, copied or
+// inverted.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -142,8 +143,8 @@ TEST(LineTo, EveryDirectionFollowsTheExactLine) {
 // Lines are drawn as straight stretches whose lengths come from the walk's error term: long
 // shallow and steep lines, whose stretches are long, still keep to the exact line.
 TEST(LineTo, LongLinesFollowTheExactLine) {
-  const Point ends[] = {{299, 4}, {-300, 7}, {5, -298}, {-3, 301}, {280, 279}, {-301, 150},
-                        {150, -299}, {300, 0}, {0, -300}, {297, -2}};
+  const Point ends[] = {{299, 4},    {-300, 7},   {5, -298}, {-3, 301}, {280, 279},
+                        {-301, 150}, {150, -299}, {300, 0},  {0, -300}, {297, -2}};
   for (const Point& end : ends) ExpectFollowsExactLine(end, 302);
 }
 
@@ -151,7 +152,8 @@ TEST(LineTo, LongLinesFollowTheExactLine) {
 QImage Pattern(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 13 % 256, y * 29 % 256, (x ^ y) * 7 % 256));
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb(x * 13 % 256, y * 29 % 256, (x ^ y) * 7 % 256));
   }
   return image;
 }
@@ -183,8 +185,8 @@ TEST(InvertedLine, DrawnTwiceRestoresEveryPixel) {
       EXPECT_NE(before, image) << "(" << c.from.x << ", " << c.from.y << ") width " << width;
       dc.moveTo(c.from.x, c.from.y);
       dc.lineTo(c.to.x, c.to.y);
-      EXPECT_EQ(before, image) << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x
-                               << ", " << c.to.y << ") width " << width;
+      EXPECT_EQ(before, image) << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", "
+                               << c.to.y << ") width " << width;
     }
   }
 }

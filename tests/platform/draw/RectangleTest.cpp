@@ -23,30 +23,48 @@ using platform::Rgb;
 struct RectangleCase {
   const char* name;
   int penWidth;
-  Rect r;  // as given to rectangle(), corners possibly swapped
+  Rect r;                // as given to rectangle(), corners possibly swapped
   std::string expected;  // black pen, grey brush, on a white 7 x 6 picture
 };
 
 TEST(Rectangle, OutlinesWithThePenAndFillsWithTheBrush) {
   const RectangleCase cases[] = {
-      {"outline on left..right-1 by top..bottom-1", 1, {1, 1, 6, 5},
+      {"outline on left..right-1 by top..bottom-1",
+       1,
+       {1, 1, 6, 5},
        Rows({".......", ".#####.", ".#ggg#.", ".#ggg#.", ".#####.", "......."})},
-      {"corners swapped", 1, {6, 5, 1, 1},
+      {"corners swapped",
+       1,
+       {6, 5, 1, 1},
        Rows({".......", ".#####.", ".#ggg#.", ".#ggg#.", ".#####.", "......."})},
-      {"no inside", 1, {1, 1, 3, 3},
+      {"no inside",
+       1,
+       {1, 1, 3, 3},
        Rows({".......", ".##....", ".##....", ".......", ".......", "......."})},
-      {"one column", 1, {2, 1, 3, 4},
+      {"one column",
+       1,
+       {2, 1, 3, 4},
        Rows({".......", "..#....", "..#....", "..#....", ".......", "......."})},
-      {"one pixel", 1, {2, 2, 3, 3},
+      {"one pixel",
+       1,
+       {2, 2, 3, 3},
        Rows({".......", ".......", "..#....", ".......", ".......", "......."})},
-      {"no width", 1, {2, 1, 2, 5},
+      {"no width",
+       1,
+       {2, 1, 2, 5},
        Rows({".......", ".......", ".......", ".......", ".......", "......."})},
-      {"clipped", 1, {-2, 3, 4, 9},
+      {"clipped",
+       1,
+       {-2, 3, 4, 9},
        Rows({".......", ".......", ".......", "####...", "ggg#...", "ggg#..."})},
       // A wide pen puts its square on each outline pixel; the inside shrinks accordingly.
-      {"pen 2", 2, {2, 2, 7, 6},
+      {"pen 2",
+       2,
+       {2, 2, 7, 6},
        Rows({".......", ".######", ".######", ".##gg##", ".######", ".######"})},
-      {"pen 3", 3, {1, 1, 6, 6},
+      {"pen 3",
+       3,
+       {1, 1, 6, 6},
        Rows({"#######", "#######", "#######", "###g###", "#######", "#######"})},
   };
   for (const RectangleCase& c : cases) {

@@ -1,4 +1,5 @@
-// TextTest.cpp: one line of text in the system font, placed at the top of its rectangle, centred and clipped.
+// TextTest.cpp: one line of text in the system font, placed at the top of its rectangle, centred
+// and clipped.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>

@@ -58,7 +58,9 @@ class AccessibilityTest : public PlayTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
   }
 
-  QAccessibleInterface* Main() const { return QAccessible::queryAccessibleInterface(window->widget()); }
+  QAccessibleInterface* Main() const {
+    return QAccessible::queryAccessibleInterface(window->widget());
+  }
   QAccessibleInterface* Board() const {
     return QAccessible::queryAccessibleInterface(window->itemWidget(ids::kBoardGrid));
   }
@@ -80,9 +82,10 @@ TEST_F(AccessibilityTest, TheMainWindowIsAWindowOfNamedControlsWithoutTheHiddenS
   EXPECT_EQ(QAccessible::Window, main->role());
   EXPECT_EQ("Lexigrid v1.0", Text(main));
   const std::vector<std::string> children = Children();
-  const std::vector<std::string> wanted = {
-      "list Words", "table Board",  "static Words", "static Timer", "static 00:00",
-      "button Open", "button Save", "button Restore", "button Color", "button Fun", "button Exit"};
+  const std::vector<std::string> wanted = {"list Words",   "table Board",    "static Words",
+                                           "static Timer", "static 00:00",   "button Open",
+                                           "button Save",  "button Restore", "button Color",
+                                           "button Fun",   "button Exit"};
   for (const std::string& w : wanted) {
     EXPECT_NE(children.end(), std::find(children.begin(), children.end(), w)) << w;
   }
@@ -111,7 +114,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfLettersNamedByThePuzzle) {
     int row, column;
     const char* name;
   };
-  for (const Letter& l : {Letter{0, 0, "C"}, {0, 3, "S"}, {2, 5, "D"}, {8, 8, "T"}, {14, 14, "B"}}) {
+  for (const Letter& l :
+       {Letter{0, 0, "C"}, {0, 3, "S"}, {2, 5, "D"}, {8, 8, "T"}, {14, 14, "B"}}) {
     QAccessibleInterface* cell = table->cellAt(l.row, l.column);
     ASSERT_NE(nullptr, cell);
     EXPECT_EQ(QAccessible::Cell, cell->role());
@@ -122,7 +126,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfLettersNamedByThePuzzle) {
     EXPECT_EQ(l.row * 15 + l.column, board->indexOfChild(cell));
     EXPECT_EQ(board, cell->parent());
   }
-  EXPECT_EQ("Pets", Text(QAccessible::queryAccessibleInterface(window->itemWidget(ids::kPuzzleTitle))));
+  EXPECT_EQ("Pets",
+            Text(QAccessible::queryAccessibleInterface(window->itemWidget(ids::kPuzzleTitle))));
 }
 
 TEST_F(AccessibilityTest, TheFocusedCellFollowsTheCursorAndTheAnchorIsSelected) {
@@ -200,7 +205,8 @@ TEST(BoardReadingTest, EachCellNamesItsLetterAndTheFoundWordsThroughIt) {
   state.gridLine = std::string(225, 'X');
   state.gridLine[0] = 'C';
   state.gridLine[224] = ' ';
-  for (int p = 0; p < 225; ++p) state.letterStore->append(state.gridLine.substr(static_cast<std::size_t>(p), 1));
+  for (int p = 0; p < 225; ++p)
+    state.letterStore->append(state.gridLine.substr(static_cast<std::size_t>(p), 1));
   state.puzzleWordCount = 4;
   state.puzzleWords[0] = PuzzleWord{"CAT", "1", "31", "1"};  // row 0, columns 0 to 2
   state.puzzleWords[1] = PuzzleWord{"COW", "1", "3", "3"};   // column 0, rows 0 to 2
@@ -216,7 +222,9 @@ TEST(BoardReadingTest, EachCellNamesItsLetterAndTheFoundWordsThroughIt) {
   EXPECT_EQ("Cats", BoardName(state));
   const std::vector<CellReading> cells = ReadBoard(state);
   ASSERT_EQ(225u, cells.size());
-  const auto at = [&](int column, int row) { return cells[static_cast<std::size_t>(row * 15 + column)]; };
+  const auto at = [&](int column, int row) {
+    return cells[static_cast<std::size_t>(row * 15 + column)];
+  };
   EXPECT_EQ("C", at(0, 0).name);
   EXPECT_EQ("X", at(7, 7).name);
   EXPECT_EQ("", at(14, 14).name) << "a blank letter has no name";
@@ -231,7 +239,9 @@ TEST(BoardReadingTest, EachCellNamesItsLetterAndTheFoundWordsThroughIt) {
       {0, 2, "in COW, found; in AXE, found"},
       {1, 1, "in AXE, found"},
       {1, 4, "in ODD, found"},
-      {1, 2, ""}, {3, 0, ""}, {1, 3, ""},
+      {1, 2, ""},
+      {3, 0, ""},
+      {1, 3, ""},
   };
   for (const auto& e : expected) {
     EXPECT_EQ(e.description, at(e.column, e.row).description) << e.column << "," << e.row;

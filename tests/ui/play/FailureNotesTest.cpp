@@ -39,8 +39,8 @@ TEST_F(PlayTest, LoadFailuresAreToldAndLeaveNoPuzzleActive) {
        },
        ids::kOpen, true, "Puzzle file has been corrupted!"},
       {"saved book missing", [] {}, ids::kRestore, false, "Puzzle Book not found!"},
-      {"saved book corrupted", [] { WriteFile("LEXIGRID.SBK", kCorruptBook); }, ids::kRestore, false,
-       "Puzzle Book has been corrupted!"},
+      {"saved book corrupted", [] { WriteFile("LEXIGRID.SBK", kCorruptBook); }, ids::kRestore,
+       false, "Puzzle Book has been corrupted!"},
   };
   for (const LoadFailure& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -79,8 +79,9 @@ class KeyboardPlayTest : public PlayTest {
 
   // before with the outline of the cell (its two outermost rings of pixels) and the pixels of
   // the line a to b inverted once each (a pixel that both cover is inverted twice).
-  std::vector<platform::Colour> WithMarks(std::vector<platform::Colour> before, int column, int row,
-                                          std::optional<std::pair<platform::Point, platform::Point>> line) {
+  std::vector<platform::Colour> WithMarks(
+      std::vector<platform::Colour> before, int column, int row,
+      std::optional<std::pair<platform::Point, platform::Point>> line) {
     const int width = window->clientWidth();
     const auto invert = [&](int x, int y) {
       auto& pixel = before[static_cast<std::size_t>(y * width + x)];
@@ -89,8 +90,8 @@ class KeyboardPlayTest : public PlayTest {
     const Rect16 cell = CellRectangle(state->layout, column, row);
     for (int y = cell.top; y < cell.bottom; ++y) {
       for (int x = cell.left; x < cell.right; ++x) {
-        const bool inside = x >= cell.left + 2 && x < cell.right - 2 && y >= cell.top + 2 &&
-                            y < cell.bottom - 2;
+        const bool inside =
+            x >= cell.left + 2 && x < cell.right - 2 && y >= cell.top + 2 && y < cell.bottom - 2;
         if (!inside) invert(x, y);
       }
     }
@@ -134,7 +135,7 @@ TEST(BoardCursorTest, KeysMoveOneCellAndStopAtTheEdges) {
 TEST_F(KeyboardPlayTest, TabRunsFromTheWordListOverTheBoardToTheSixButtons) {
   Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
   EXPECT_FALSE(TestApp().focusCues()) << "no focus rectangles before the first Tab";
-  const int order[] = {ids::kBoardGrid, ids::kOpen, ids::kSave,  ids::kRestore,
+  const int order[] = {ids::kBoardGrid, ids::kOpen, ids::kSave, ids::kRestore,
                        ids::kColor,     ids::kFun,  ids::kExit, ids::kWordList};
   for (int id : order) {
     Key(Qt::Key_Tab);
@@ -211,7 +212,8 @@ TEST_F(KeyboardPlayTest, CtrlQAsksBeforeUnsavedProgressIsLost) {
   Answer(playtest::Keys({Qt::Key_Escape}));
   ClearLog();
   Key(Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_EQ(std::vector<std::string>({"beep 32", "dialog WARNING: Current puzzle will be lost!"}), Log());
+  EXPECT_EQ(std::vector<std::string>({"beep 32", "dialog WARNING: Current puzzle will be lost!"}),
+            Log());
   EXPECT_TRUE(window->isCreated()) << "Cancel keeps the game";
   ActivateWindow();
   Answer(EndWith(platform::kIdOk));
@@ -224,16 +226,19 @@ TEST_F(KeyboardPlayTest, TheCursorAndTheLineLeaveNoPixelBehind) {
   Item(ids::kWordList)->setFocus(Qt::OtherFocusReason);
   const std::vector<platform::Colour> board = Picture();
   Key(Qt::Key_Tab);
-  EXPECT_TRUE(WithMarks(board, 0, 0, std::nullopt) == Picture()) << "the cursor at the top-left cell";
+  EXPECT_TRUE(WithMarks(board, 0, 0, std::nullopt) == Picture())
+      << "the cursor at the top-left cell";
 
   Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
   EXPECT_TRUE(WithMarks(board, 1, 2, std::nullopt) == Picture()) << "the cursor moved";
   // Anchored: the line runs from the anchor's centre to the cursor's, over the cursor's outline.
   Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right});
-  EXPECT_TRUE(WithMarks(board, 4, 3, std::make_pair(CellCentre(1, 2), CellCentre(4, 3))) == Picture())
+  EXPECT_TRUE(WithMarks(board, 4, 3, std::make_pair(CellCentre(1, 2), CellCentre(4, 3))) ==
+              Picture())
       << "the line from the anchor to the cursor";
   Keys({Qt::Key_Left});
-  EXPECT_TRUE(WithMarks(board, 3, 3, std::make_pair(CellCentre(1, 2), CellCentre(3, 3))) == Picture());
+  EXPECT_TRUE(WithMarks(board, 3, 3, std::make_pair(CellCentre(1, 2), CellCentre(3, 3))) ==
+              Picture());
   // Escape drops the selection and its line, and nothing is matched.
   Key(Qt::Key_Escape);
   EXPECT_TRUE(window->isCreated());
@@ -330,7 +335,8 @@ TEST_F(KeyboardPlayTest, TheFocusedBarButtonShowsAFocusRectangleOnlyAfterATab) {
   const platform::Colour unfocused = window->facePixel(ids::kSave, x, y);
   const platform::Colour restoreUnfocused = window->facePixel(ids::kRestore, x, y);
   Item(ids::kSave)->setFocus(Qt::MouseFocusReason);
-  EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y)) << "a mouse player saw a focus rectangle";
+  EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y))
+      << "a mouse player saw a focus rectangle";
   Key(Qt::Key_Tab);
   ASSERT_EQ(Item(ids::kRestore), Focus());
   EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y)) << "the rectangle stayed on Save";

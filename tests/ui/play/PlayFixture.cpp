@@ -81,7 +81,9 @@ DialogAnswer PickRowThenEnd(int row, int id) {
   };
 }
 
-void WriteFile(const std::string& name, std::string_view bytes) { testsupport::WriteBytes(name, bytes); }
+void WriteFile(const std::string& name, std::string_view bytes) {
+  testsupport::WriteBytes(name, bytes);
+}
 
 std::string ReadFile(const std::string& name) { return testsupport::ReadBytesOrEmpty(name); }
 
@@ -148,7 +150,8 @@ void PlayTest::CloseWindow() {
 }
 
 void PlayTest::OnDialog(platform::Window& dialog) {
-  ShownDialog shown{dialog.caption(), dialog.hasItem(ids::kNoteText) ? dialog.itemText(ids::kNoteText) : ""};
+  ShownDialog shown{dialog.caption(),
+                    dialog.hasItem(ids::kNoteText) ? dialog.itemText(ids::kNoteText) : ""};
   log_.push_back("dialog " + shown.caption + (shown.text.empty() ? "" : ": " + shown.text));
   dialogs_.push_back(shown);
   answers_.answer(dialog, log_.back());

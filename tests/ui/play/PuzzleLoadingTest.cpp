@@ -22,8 +22,7 @@ struct OddPuzzle {
 TEST_F(PlayTest, StartedPuzzleFillsEveryCellAndItsWords) {
   const OddPuzzle kCases[] = {
       {"a full grid", std::string(kSecondGrid), std::string(kSecondWords), 3, "B"},
-      {"a letter line that stops short", "ABCDEFGHIJKLMNOPQRST", "TOP\r\n1\r\n31\r\n1\r\n", 1,
-       " "},
+      {"a letter line that stops short", "ABCDEFGHIJKLMNOPQRST", "TOP\r\n1\r\n31\r\n1\r\n", 1, " "},
       {"no words at all", std::string(kFirstGrid), "", 0, "F"},
   };
   for (const OddPuzzle& c : kCases) {

@@ -13,7 +13,6 @@
 namespace lexigrid::playtest {
 namespace {
 
-
 // Another puzzle's saved progress, which no Save of the puzzle in play may touch.
 const std::string kFirstProgress = "7\r\n";
 

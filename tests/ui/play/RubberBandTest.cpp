@@ -68,9 +68,11 @@ TEST_F(RubberBandTest, ShowsExactlyTheLineToThePointerAndRemovesItAtTheRelease) 
   ExpectOnlyLine(press, press);  // nothing before the first move
 
   const platform::Point targets[] = {
-      CellCentre(9, 7), CellCentre(9, 7),         // the same point again leaves the same line
-      CellCentre(1, 12), {press.x + 1, press.y},  // a long line, then a one-pixel one
-      {5, 5},                                     // off the board
+      CellCentre(9, 7),
+      CellCentre(9, 7),  // the same point again leaves the same line
+      CellCentre(1, 12),
+      {press.x + 1, press.y},  // a long line, then a one-pixel one
+      {5, 5},                  // off the board
   };
   for (const platform::Point& to : targets) {
     MoveTo(to.x, to.y);
@@ -115,7 +117,8 @@ TEST_F(RubberBandTest, ADialogOrRedrawDuringADragEndsItWithoutATrace) {
          t.Answer(EndWith(platform::kIdCancel));  // "Current puzzle will be lost!"
          t.window->requestClose();
        }},
-      {"Fun", [](RubberBandTest& t) {
+      {"Fun",
+       [](RubberBandTest& t) {
          t.Answer(EndWith(platform::kIdOk));
          t.Command(ids::kFun);
        }},

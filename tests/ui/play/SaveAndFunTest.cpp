@@ -10,7 +10,6 @@
 namespace lexigrid::playtest {
 namespace {
 
-
 TEST_F(PlayTest, SaveWritesOnlyUnsavedProgressAndListsThePuzzleOnce) {
   Command(ids::kSave);  // no puzzle
   EXPECT_TRUE(Log().empty());

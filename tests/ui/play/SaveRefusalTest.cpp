@@ -1,4 +1,5 @@
-// SaveRefusalTest.cpp: a saved book that could not offer the save back refuses it and keeps the progress file.
+// SaveRefusalTest.cpp: a saved book that could not offer the save back refuses it and keeps the
+// progress file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace {
 
 std::string HundredEntries() {
   std::string entries;
-  for (int i = 1; i <= 100; ++i) entries += "Title " + std::to_string(i) + "\r\nP" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 100; ++i)
+    entries += "Title " + std::to_string(i) + "\r\nP" + std::to_string(i) + "\r\n";
   return entries;
 }
 

@@ -15,7 +15,6 @@
 namespace lexigrid::playtest {
 namespace {
 
-
 std::vector<std::string> Rows(platform::ListBox list) {
   std::vector<std::string> rows;
   for (int i = 0; i < list.count(); ++i) rows.push_back(list.text(i));
@@ -31,8 +30,10 @@ const char* const kThreeSaved = "Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nCharlie\r\n
 TEST_F(PlayTest, ArrowKeysInTheTitleListPickLikeTheMouse) {
   WriteTwoPuzzleBook();
   Answer([this](platform::Window& dialog) {
-    EXPECT_EQ(std::vector<std::string>({"Small Start", "Pets"}), Rows(dialog.listBox(ids::kTitleList)));
-    EXPECT_EQ(std::vector<std::string>({"FIRST", "SECOND"}), Rows(dialog.listBox(ids::kFileNameList)));
+    EXPECT_EQ(std::vector<std::string>({"Small Start", "Pets"}),
+              Rows(dialog.listBox(ids::kTitleList)));
+    EXPECT_EQ(std::vector<std::string>({"FIRST", "SECOND"}),
+              Rows(dialog.listBox(ids::kFileNameList)));
     EXPECT_FALSE(dialog.itemVisible(ids::kFileNameList));
     EXPECT_EQ("FIRST", state->currentFileName);
     QTest::keyClick(dialog.listBox(ids::kTitleList).control(), Qt::Key_Down);
@@ -91,8 +92,7 @@ TEST_F(PlayTest, EachDeleteRemovesTheHighlightedRowFromTheListsAndTheSavedBook) 
 
 TEST_F(PlayTest, DeleteOfANameListedTwiceRemovesBothRowsAsFromTheSavedBook) {
   // Saves never list a puzzle twice, but a saved book edited by hand may.
-  WriteFile("LEXIGRID.SBK",
-            BookFileText("Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nAgain\r\nALPHA\r\n"));
+  WriteFile("LEXIGRID.SBK", BookFileText("Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nAgain\r\nALPHA\r\n"));
   Answer([this](platform::Window& dialog) {
     PressDelete(dialog);
     EXPECT_EQ(std::vector<std::string>({"Bravo"}), Rows(dialog.listBox(ids::kTitleList)));

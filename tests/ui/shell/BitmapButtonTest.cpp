@@ -123,18 +123,19 @@ TEST_F(BitmapButtonTest, AtRatioTwoTheFaceIsTheLogicalFaceDoubled) {
     BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, KnownPicture());
     Bitmap logical = Bitmap::blank(85, 57, kBefore);
     DeviceContext one(logical);
-    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, c.action, c.state, &one,
-                                    platform::Rect{0, 0, 85, 57}});
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, c.action, c.state,
+                                    &one, platform::Rect{0, 0, 85, 57}});
     QImage device(170, 114, QImage::Format_RGB32);
     device.fill(qRgb(0, 128, 0));
     device.setDevicePixelRatio(2);
     DeviceContext two(device, nullptr);
-    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, c.action, c.state, &two,
-                                    platform::Rect{0, 0, 85, 57}});
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, c.action, c.state,
+                                    &two, platform::Rect{0, 0, 85, 57}});
     const QImage& face = *logical.image();
     for (int y = 0; y < device.height(); ++y) {
       for (int x = 0; x < device.width(); ++x) {
-        ASSERT_EQ(device.pixel(x, y), face.pixel(x / 2, y / 2)) << c.what << " at " << x << "," << y;
+        ASSERT_EQ(device.pixel(x, y), face.pixel(x / 2, y / 2))
+            << c.what << " at " << x << "," << y;
       }
     }
   }
@@ -146,8 +147,8 @@ TEST_F(BitmapButtonTest, FocusChangeAloneDrawsNothing) {
     BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, KnownPicture());
     Bitmap surface = Bitmap::blank(85, 57, kBefore);
     DeviceContext dc(surface);
-    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, platform::kDrawFocus, held,
-                                    &dc, platform::Rect{0, 0, 85, 57}});
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, platform::kDrawFocus,
+                                    held, &dc, platform::Rect{0, 0, 85, 57}});
     for (int y = 0; y < 57; ++y) {
       for (int x = 0; x < 85; ++x)
         ASSERT_EQ(dc.pixel(x, y), kBefore) << held << " at " << x << "," << y;
@@ -160,8 +161,8 @@ TEST_F(BitmapButtonTest, MissingPictureShowsTheFaceColour) {
   BitmapButton button(*window, ids::kFun, "Fun", 340, 0, 85, 57, false, "NO_SUCH_PICTURE");
   Bitmap surface = Bitmap::blank(85, 57, kBefore);
   DeviceContext dc(surface);
-  button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kFun, platform::kDrawEntire, 0, &dc,
-                                  platform::Rect{0, 0, 85, 57}});
+  button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kFun, platform::kDrawEntire, 0,
+                                  &dc, platform::Rect{0, 0, 85, 57}});
   EXPECT_EQ(dc.pixel(40, 30), kButtonFace);
   EXPECT_EQ(dc.pixel(0, 0), kBlack);
   EXPECT_EQ(dc.pixel(40, 1), kWhite);

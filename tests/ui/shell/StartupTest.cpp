@@ -51,7 +51,8 @@ TEST_F(StartupTest, MainWindowIconIsTheLogoWithItsLargerDrawings) {
   ASSERT_TRUE(window->create());
   const QIcon icon = window->widget()->windowIcon();
   EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {256, 256}}));
-  const QImage logo = QImage(QStringLiteral(":/icons/LOGO.bmp")).convertToFormat(QImage::Format_ARGB32);
+  const QImage logo =
+      QImage(QStringLiteral(":/icons/LOGO.bmp")).convertToFormat(QImage::Format_ARGB32);
   ASSERT_FALSE(logo.isNull());
   EXPECT_EQ(icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), logo);
   window->destroy();
@@ -81,8 +82,9 @@ TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButt
       const char* name;
       int x;
     };
-    const Bar bar[] = {{ids::kOpen, "Open", 0},    {ids::kSave, "Save", 85}, {ids::kRestore, "Restore", 170},
-                       {ids::kColor, "Color", 255}, {ids::kFun, "Fun", 340}, {ids::kExit, "Exit", 425}};
+    const Bar bar[] = {{ids::kOpen, "Open", 0},         {ids::kSave, "Save", 85},
+                       {ids::kRestore, "Restore", 170}, {ids::kColor, "Color", 255},
+                       {ids::kFun, "Fun", 340},         {ids::kExit, "Exit", 425}};
     for (const Bar& b : bar) {
       QWidget* button = window->itemWidget(b.id);
       ASSERT_NE(button, nullptr) << b.name;

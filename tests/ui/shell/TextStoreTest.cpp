@@ -20,7 +20,8 @@ class TextStoreTest : public ShellTest, public ::testing::WithParamInterface<Sto
       store = std::make_unique<MemoryTextStore>();
     } else {
       window = MakeMainWindow();
-      store = std::make_unique<ListBoxStore>(*window, ids::kLetterStore);  // a hidden store works the same
+      store = std::make_unique<ListBoxStore>(*window,
+                                             ids::kLetterStore);  // a hidden store works the same
     }
   }
   void TearDown() override {
