@@ -45,6 +45,19 @@ Args New(const TestFolder& folder, const std::string& file, const std::string& t
   return args;
 }
 
+// Thirty-one random words of fifteen letters: at easy each needs a whole row or column, and
+// fifteen rows and fifteen columns cannot hold them all.
+Args UnplaceableWords() {
+  Prng random(5);
+  Args words;
+  for (int i = 0; i < 31; ++i) {
+    std::string word;
+    for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
+    words.push_back(word);
+  }
+  return words;
+}
+
 TEST(NewCommand, MakesTheBookWithItsHeadersAndACleanPuzzleBesideIt) {
   TestFolder folder;
   const MakerRun run = Maker(New(folder, "ZOO", "At the zoo", kZooWords, {"--level", "hard"}));
@@ -115,14 +128,7 @@ TEST(NewCommand, WordsComeFromStandardInputWithTheRulesOfAWordFile) {
 }
 
 TEST(NewCommand, AListThatDoesNotFitSaysHowManyDidAndSuggestsPick) {
-  // Thirty-one words of fifteen letters at easy: each needs a whole row or column.
-  Prng random(5);
-  Args words;
-  for (int i = 0; i < 31; ++i) {
-    std::string word;
-    for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
-    words.push_back(word);
-  }
+  const Args words = UnplaceableWords();
   TestFolder folder;
   const MakerRun run = Maker(New(folder, "LONG", "Long words", words, {"--level", "easy"}));
   EXPECT_EQ(run.status, 1);
@@ -225,16 +231,7 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
       {"inside twice", {"BANANA", "ANA", "DOG"}, {}, 1, "\"ANA\" reads 2 times inside \"BANANA\""},
       {"duplicate", {"LION", "lion", "DOG"}, {}, 1, "\"lion\" repeats \"LION\""},
       // Words that cannot all be placed: thirty-one words that each need a whole row or column.
-      {"unplaceable", [] {
-         Prng random(5);
-         Args words;
-         for (int i = 0; i < 31; ++i) {
-           std::string word;
-           for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
-           words.push_back(word);
-         }
-         return words;
-       }(), {"--level", "easy"}, 1, "could not place every word"},
+      {"unplaceable", UnplaceableWords(), {"--level", "easy"}, 1, "could not place every word"},
       // Words inside words that no grid can show exactly once.
       {"inside two", {"ELEPHANT", "PANTHER", "ANT"}, {}, 1, "\"ANT\" stands inside both"},
       {"backward inside at medium", {"ATTACK", "CAT", "DOG"}, {}, 1, "\"CAT\" reads backward inside \"ATTACK\""},
