@@ -31,6 +31,8 @@ std::string RoleName(QAccessibleInterface* iface) {
       return "list";
     case QAccessible::Table:
       return "table";
+    case QAccessible::Grouping:
+      return "grouping";
     case QAccessible::Cell:
       return "cell";
     case QAccessible::StaticText:
@@ -81,7 +83,7 @@ TEST_F(AccessibilityTest, TheMainWindowIsAWindowOfNamedControlsWithoutTheHiddenS
   EXPECT_EQ(QAccessible::Window, main->role());
   EXPECT_EQ("Lexigrid v1.0", Text(main));
   const std::vector<std::string> children = Children();
-  const std::vector<std::string> wanted = {"list Words",   "table Board",    "static Words",
+  const std::vector<std::string> wanted = {"list Words",   "grouping Board",    "static Words",
                                            "static Timer", "static 00:00",   "button Open",
                                            "button Save",  "button Restore", "button Color",
                                            "button Fun",   "button Exit"};
