@@ -50,6 +50,7 @@ std::int16_t Y16(const Message& m) { return static_cast<std::int16_t>(m.y); }
 BoardWindow::BoardWindow(platform::Application& app, GameState& state)
     : platform::Window(app, "LG_BUTTON_BAR", nullptr),
       state_(state),
+      announcer_(state, *this),
       painter_(state, *this),
       finder_(state, painter_, *this, *this, announcer_),
       mouse_(state, *this, *this, painter_, finder_, announcer_),
@@ -233,10 +234,6 @@ void BoardWindow::ShowMoreFun() {
 }
 
 platform::CellGrid BoardWindow::boardGrid() { return cellGrid(ids::kBoardGrid); }
-
-void BoardWindow::requestWindowClose() {
-  dispatch(Message{.msg = Msg::Command, .id = platform::kIdCancel});
-}
 
 bool BoardWindow::AgreesToClose() { return canClose(); }
 

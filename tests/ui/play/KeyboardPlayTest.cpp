@@ -323,7 +323,12 @@ TEST_F(KeyboardPlayTest, WithoutAPuzzleTheBoardTakesTheFocusButTheKeysDoNothing)
   Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return});
   EXPECT_FALSE(state->dragging);
   EXPECT_TRUE(empty == Picture()) << "no cursor without a puzzle";
-  // Escape is still the window's close request, which closes at once with nothing to lose.
+  // On the board Escape only gives up a started word: with none, the game stays, even with
+  // nothing to lose. Elsewhere in the window it is still the close request.
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(window->isCreated()) << "Escape on the board closed the game";
+  Key(Qt::Key_Tab);
+  ASSERT_NE(Item(ids::kBoardGrid), Focus());
   Key(Qt::Key_Escape);
   EXPECT_FALSE(window->isCreated());
 }
