@@ -296,13 +296,11 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
+// Qt forgets both with its application object, so each new window installs them again; a
+// factory already installed is not added twice.
 void InstallAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&Factory);
-    QAccessible::installUpdateHandler(&ToScreenReader);
-    return true;
-  }();
-  (void)installed;
+  QAccessible::installFactory(&Factory);
+  QAccessible::installUpdateHandler(&ToScreenReader);
 }
 
 bool ReachesScreenReader(const QAccessibleEvent& event) {

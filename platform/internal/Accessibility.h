@@ -11,7 +11,7 @@ class CellGridWidget;
 
 // Makes every window a window or dialog named by its caption, with its shown controls as
 // children (hidden ones and bare frames are left out), and every cell grid a table of cells.
-// Called for each new window; only the first call does anything. From then on every
+// Called for each new window. From then on every
 // accessibility event passes ReachesScreenReader and FocusedPart on its way to the desktop.
 void InstallAccessibility();
 
