@@ -78,7 +78,7 @@ void BoardWindow::BoardKeyDown(int key, int keyState) {
       return;
     }
     // The window's close request, as Escape is everywhere else in it.
-    dispatch(Message{.msg = Msg::Command, .id = platform::kIdCancel});
+    sendCommand(platform::kIdCancel);
     return;
   }
   if (!state_.puzzleActive) return;
