@@ -91,8 +91,9 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   route(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
-  onCommand(ids::kWordList,
-            [this](int code) { Handle([this, code] { WordListNotification(code); }); });
+  onCommand(ids::kWordList, [this](int code) {
+    Handle([this, code] { WordListNotification(code); });
+  });
   // A bar button may open a dialog or redraw the board: a drag in progress ends first.
   const auto endingDrag = [this, &command](int id, void (PuzzleCommands::*run)()) {
     command(id, [this, run] {
@@ -199,7 +200,9 @@ std::int16_t BoardWindow::ShowNote(std::string_view message, std::string_view ca
 
 platform::DeviceContext BoardWindow::boardDC() { return getDC(); }
 
-void BoardWindow::showPuzzleTitle(std::string_view title) { setItemText(ids::kPuzzleTitle, title); }
+void BoardWindow::showPuzzleTitle(std::string_view title) {
+  setItemText(ids::kPuzzleTitle, title);
+}
 
 void BoardWindow::updateBoard() { updateWindow(); }
 
@@ -231,7 +234,9 @@ void BoardWindow::ShowMoreFun() {
 
 platform::CellGrid BoardWindow::boardGrid() { return cellGrid(ids::kBoardGrid); }
 
-void BoardWindow::requestWindowClose() { sendCommand(platform::kIdCancel); }
+void BoardWindow::requestWindowClose() {
+  sendCommand(platform::kIdCancel);
+}
 
 bool BoardWindow::AgreesToClose() { return canClose(); }
 
