@@ -35,6 +35,7 @@ struct NewOptions {
   std::uint64_t seed = kDefaultSeed;
   Level level = Level::Medium;
   std::optional<std::size_t> pick;
+  PlacementMethod placement = PlacementMethod::Search;
   std::optional<std::string> wordsFile;
   std::vector<std::string> words;
 };
@@ -81,7 +82,8 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
       arg.resize(eq);
     }
     const bool known = arg == "--book" || arg == "--title" || arg == "--file" || arg == "--seed" ||
-                       arg == "--level" || arg == "--pick" || arg == "--words";
+                       arg == "--level" || arg == "--pick" || arg == "--words" ||
+                       arg == "--placement";
     if (!known) return "unknown option " + arg;
     if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
     auto value = [&]() -> std::string { return inlineValue ? *inlineValue : args[++i]; };
@@ -111,6 +113,12 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
         return "--pick wants a number 1 to 100, not \"" + text + "\"";
       }
       options.pick = *pick;
+    } else if (arg == "--placement") {
+      // Not in the usage: puzzles/make-book asks for the placement its files were made with.
+      const std::string text = value();
+      const auto placement = ParsePlacementMethod(text);
+      if (!placement) return "--placement is search or restarts, not \"" + text + "\"";
+      options.placement = *placement;
     } else {
       options.wordsFile = value();
     }
@@ -245,20 +253,23 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     return kExitFailed;
   }
 
-  const MakeOutcome made = MakePuzzle(words, options.level, options.seed, options.pick);
-  if (!made.ok && !made.problem.empty()) {
-    err << "lexigrid-maker: " << made.problem << "\nlexigrid-maker: nothing was written\n";
-    return kExitFailed;
-  }
+  MakeRequest request;
+  request.words = std::move(words);
+  request.level = options.level;
+  request.seed = options.seed;
+  request.pick = options.pick;
+  request.placement = options.placement;
+  const MakeOutcome made = MakePuzzle(request);
   if (!made.ok) {
-    const std::size_t wanted = options.pick ? *options.pick : words.size();
-    const std::size_t fitted = wanted - std::min(wanted, made.unplaced.size());
-    err << "lexigrid-maker: could not place every word: " << fitted << " of the " << wanted
-        << " fitted; left out:";
-    for (const std::string& word : made.unplaced) err << " \"" << word << '"';
-    err << "\nlexigrid-maker: nothing was written; try";
-    if (fitted > 0) err << " --pick " << fitted << " or";
-    err << " fewer or shorter words, another --seed, or a harder --level\n";
+    err << "lexigrid-maker: " << made.reason << "\nlexigrid-maker: nothing was written";
+    if (made.problem.empty()) {
+      const std::size_t wanted = options.pick ? *options.pick : request.words.size();
+      const std::size_t fitted = wanted - std::min(wanted, made.unplaced.size());
+      err << "; try";
+      if (fitted > 0) err << " --pick " << fitted << " or";
+      err << " fewer or shorter words, another --seed, or a harder --level";
+    }
+    err << '\n';
     return kExitFailed;
   }
   if (const std::string failure = SaveInBook(book.name, options.bookTitle, options.file, made.puzzle);
