@@ -20,8 +20,9 @@ std::vector<maker::MadePuzzle> ClassSetGrids(const PreviewRequest& request,
   for (int k = 1; k < grids; ++k) {
     for (int attempt = 0; attempt < kTriesPerGrid; ++attempt) {
       seed += kSeedStride;
-      const maker::MakeOutcome made =
-          maker::MakePuzzle(request.words, request.level, seed, request.pick);
+      PreviewRequest next = request;
+      next.seed = seed;
+      const maker::MakeOutcome made = maker::MakePuzzle(MakeRequestOf(next));
       if (made.ok) {
         set.push_back(made.puzzle);
         break;

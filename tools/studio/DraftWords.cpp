@@ -93,8 +93,11 @@ std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::Mak
     return problems;
   }
   const std::size_t fitted = wanted - std::min(wanted, outcome.unplaced.size());
-  std::string sentence = "could not place every word: " + std::to_string(fitted) + " of the " +
-                         std::to_string(wanted) + " fitted; try ";
+  std::string sentence = outcome.reason.empty()
+                             ? "could not place every word: " + std::to_string(fitted) +
+                                   " of the " + std::to_string(wanted) + " fitted"
+                             : outcome.reason;
+  sentence += "; try ";
   if (fitted > 0) sentence += "using " + std::to_string(fitted) + " of the words, ";
   sentence += "fewer or shorter words, Shuffle, or a harder level";
   problems.push_back({sentence, -1});

@@ -10,11 +10,20 @@ namespace lexigrid::studio {
 namespace {
 
 maker::MakeOutcome Make(const PreviewRequest& request, std::stop_token stop) {
-  (void)stop;
-  return maker::MakePuzzle(request.words, request.level, request.seed, request.pick);
+  return maker::MakePuzzle(MakeRequestOf(request, std::move(stop)));
 }
 
 }  // namespace
+
+maker::MakeRequest MakeRequestOf(const PreviewRequest& request, std::stop_token stop) {
+  maker::MakeRequest made;
+  made.words = request.words;
+  made.level = request.level;
+  made.seed = request.seed;
+  made.pick = request.pick;
+  made.stop = std::move(stop);
+  return made;
+}
 
 PreviewMaker::PreviewMaker(Done done) : done_(std::move(done)) {
   QObject::connect(&watcher_, &QFutureWatcher<maker::MakeOutcome>::finished,

@@ -23,6 +23,9 @@ struct PreviewRequest {
   friend bool operator==(const PreviewRequest&, const PreviewRequest&) = default;
 };
 
+// The maker's request for preview, stopped through stop.
+maker::MakeRequest MakeRequestOf(const PreviewRequest& preview, std::stop_token stop = {});
+
 // Runs one making at a time on Qt's thread pool. A request made while another runs asks the
 // running one to stop and is started as soon as it ends; only the newest request's outcome
 // is handed to done, on the thread that owns this object, and a stale one never is.
