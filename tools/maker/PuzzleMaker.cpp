@@ -28,7 +28,8 @@ std::vector<std::size_t> Pick(std::size_t size, std::optional<std::size_t> pick,
 }  // namespace
 
 MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
-                       std::optional<std::size_t> pick, long budget) {
+                       std::optional<std::size_t> pick, long budget,
+                       const BlockedWords& blocked) {
   Prng random(seed);
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
@@ -82,7 +83,7 @@ MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::ui
         }
       }
       Grid grid = placed.grid;
-      if (!FillGrid(grid, letters, placements, pool, random)) continue;
+      if (!FillGrid(grid, letters, placements, pool, random, blocked)) continue;
       outcome.ok = true;
       outcome.unplaced.clear();
       outcome.puzzle.letterLine = GridText(grid);

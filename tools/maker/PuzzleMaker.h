@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/maker/BlockedWords.h"
 #include "tools/maker/PuzzleGrid.h"
 #include "tools/maker/WordList.h"
 #include "tools/maker/WordPlacer.h"
@@ -38,9 +39,11 @@ inline constexpr int kPickAttempts = 8;
 // pick is given) at level, entirely determined by seed. A word inside another word of the
 // puzzle lies on that word's cells. With pick = K (1..min(100, size)) K words are drawn at
 // random and kept in list order; a pick that cannot be placed is drawn again, up to
-// kPickAttempts times. All picks and placements share budget tried placements.
+// kPickAttempts times. All picks and placements share budget tried placements. No word of
+// blocked is left readable outside the puzzle's own words.
 MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
                        std::optional<std::size_t> pick = std::nullopt,
-                       long budget = kPlacementBudget);
+                       long budget = kPlacementBudget,
+                       const BlockedWords& blocked = NoBlockedWords());
 
 }  // namespace lexigrid::maker
