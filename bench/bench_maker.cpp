@@ -76,6 +76,15 @@ std::vector<MakerWord> Draw(const std::vector<MakerWord>& pool, std::size_t coun
   return words;
 }
 
+lexigrid::maker::MakeRequest Request(const std::vector<MakerWord>& words, Level level,
+                                     std::uint64_t seed) {
+  lexigrid::maker::MakeRequest request;
+  request.words = words;
+  request.level = level;
+  request.seed = seed;
+  return request;
+}
+
 double Percentile(std::vector<double> sorted, double share) {
   const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
   return sorted[at];
@@ -96,7 +105,7 @@ void BM_MakePuzzle(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<MakerWord> words = Draw(pool, count, seed);
     const auto start = std::chrono::steady_clock::now();
-    const auto outcome = lexigrid::maker::MakePuzzle(words, level, seed);
+    const auto outcome = lexigrid::maker::MakePuzzle(Request(words, level, seed));
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count() / 1000.0);
     benchmark::DoNotOptimize(outcome);
@@ -142,7 +151,7 @@ void BM_UnplaceableList(benchmark::State& state) {
     }
     const std::vector<MakerWord> words = lexigrid::maker::MakeWordList(given).words;
     const auto start = std::chrono::steady_clock::now();
-    const auto outcome = lexigrid::maker::MakePuzzle(words, Level::Easy, seed);
+    const auto outcome = lexigrid::maker::MakePuzzle(Request(words, Level::Easy, seed));
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count() / 1000.0);
     benchmark::DoNotOptimize(outcome);

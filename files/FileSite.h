@@ -16,6 +16,7 @@ enum class FileSite : std::uint16_t {
   AppendTailRead = 0x0124,    // the look at the last 128 bytes
   AppendCut = 0x0128,         // cutting the file at its end marker
   OpenForReplacing = 0x0130,  // creating the new file beside the old one
+  SizeLook = 0x0140,          // asking the system for an open file's size
   ReadBuffer = 0x0200,
   IntegerToken = 0x0210,
   WriteBuffer = 0x0300,

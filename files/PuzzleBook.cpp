@@ -11,16 +11,13 @@
 
 namespace lexigrid {
 
-namespace {
-
-// Every entry of a book whose header has just been seen to match, those past the table's
-// 100 too, each cut to the widths it is read with. The data end at the first Ctrl-Z, so
-// nothing after one becomes an entry. The game's own saves can make a saved book longer
-// than the table, and a rewrite must keep every entry the file holds.
-std::vector<BookEntry> ReadEveryEntry(const std::string& bookFileName) {
+std::optional<std::vector<BookEntry>> ReadBookLines(const std::string& bookFileName) {
   TextLineFile file;
   file.openForReading(bookFileName);
-  SkipFileHeader(file);
+  if (!ReadFileHeader(file, kBookFileHeader)) {
+    file.close();
+    return std::nullopt;
+  }
   std::vector<BookEntry> entries;
   while (!file.atEnd()) {
     BookEntry entry;
@@ -32,17 +29,23 @@ std::vector<BookEntry> ReadEveryEntry(const std::string& bookFileName) {
   return entries;
 }
 
+void WriteBookLines(TextLineFile& file, const std::vector<BookEntry>& entries) {
+  WriteFileHeader(file, kBookFileHeader);
+  for (const BookEntry& entry : entries) {
+    file.writeTextLine(entry.title);
+    file.writeTextLine(entry.fileName);
+  }
+}
+
+namespace {
+
 // Writes the book beside its name and puts it in place only once it is wholly on disk, so a
 // failure leaves the old book (or no book) as it was, and a link is replaced, not followed.
 // The caller has made PrepareForReplacing's probe.
 void ReplaceBook(const std::string& bookFileName, const std::vector<BookEntry>& entries) {
   TextLineFile file;
   file.openForReplacing(bookFileName);
-  WriteFileHeader(file, kBookFileHeader);
-  for (const BookEntry& entry : entries) {
-    file.writeTextLine(entry.title);
-    file.writeTextLine(entry.fileName);
-  }
+  WriteBookLines(file, entries);
   file.close();
 }
 
@@ -50,22 +53,14 @@ void ReplaceBook(const std::string& bookFileName, const std::vector<BookEntry>& 
 
 std::int16_t ReadBook(GameState& state, const std::string& bookFileName) {
   if (bookFileName.empty() || !ProbeFile(bookFileName)) return kFileNotFound;
-  TextLineFile file;
-  file.openForReading(bookFileName);
   state.bookCount = 0;
-  if (!ReadFileHeader(file, kBookFileHeader)) {
-    file.close();
-    return kFileCorrupted;
-  }
-  // The table holds 100 entries; a longer book gives its first 100 and the rest is not read.
+  const std::optional<std::vector<BookEntry>> entries = ReadBookLines(bookFileName);
+  if (!entries) return kFileCorrupted;
+  // The table holds 100 entries; a longer book gives its first 100.
   // Entries beyond the count keep what earlier reads left in them.
-  while (state.bookCount < kMaxBookEntries && !file.atEnd()) {
-    BookEntry& entry = state.book[static_cast<std::size_t>(state.bookCount)];
-    ++state.bookCount;
-    entry.title = file.readTextLine(kBookTitleChars);
-    entry.fileName = file.readTextLine(kBookFileNameChars);
-  }
-  file.close();
+  const std::size_t count = std::min<std::size_t>(entries->size(), kMaxBookEntries);
+  std::copy_n(entries->begin(), count, state.book.begin());
+  state.bookCount = static_cast<std::int16_t>(count);
   return kFileRead;
 }
 
@@ -76,7 +71,7 @@ bool AppendToBook(GameState& state, const std::string& bookFileName, const std::
   if (read == kFileCorrupted) return false;
   std::vector<BookEntry> entries;
   if (read == kFileRead) {
-    entries = ReadEveryEntry(bookFileName);
+    entries = *ReadBookLines(bookFileName);
     // Restore offers the table's first 100 entries: a puzzle listed there is saved already,
     // and one that would stand past them could never be restored.
     const std::size_t offered = std::min<std::size_t>(entries.size(), kMaxBookEntries);
@@ -99,7 +94,7 @@ bool RemoveFromBook(GameState& state, const std::string& bookFileName,
                     const std::string& fileName) {
   if (ReadBook(state, bookFileName) != kFileRead) return false;
   if (!PrepareForReplacing(bookFileName)) return false;
-  std::vector<BookEntry> entries = ReadEveryEntry(bookFileName);
+  std::vector<BookEntry> entries = *ReadBookLines(bookFileName);
   std::erase_if(entries, [&](const BookEntry& e) { return e.fileName == fileName; });
   ReplaceBook(bookFileName, entries);
   return true;

@@ -2,11 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "files/TextLineFile.h"
 #include "model/GameState.h"
 
 namespace lexigrid {
+
+// The book's line reader: every entry of a book whose two header lines match, those past
+// the table's 100 too, each cut to the widths it is read with (50 and 11); the data end at
+// the first Ctrl-Z. No value when the header lines differ. The caller has probed the file;
+// a refusal of the disk raises FatalFileError.
+std::optional<std::vector<BookEntry>> ReadBookLines(const std::string& bookFileName);
+
+// The book's line writer: the two header lines, then each entry's title and file name, to a
+// file open for writing.
+void WriteBookLines(TextLineFile& file, const std::vector<BookEntry>& entries);
 
 // Reads the book into state.book and state.bookCount: kFileRead, kFileNotFound or kFileCorrupted.
 std::int16_t ReadBook(GameState& state, const std::string& bookFileName);

@@ -17,6 +17,18 @@ std::vector<MakerWord> Words(const std::vector<std::string>& given) {
   return list.words;
 }
 
+MakeRequest Request(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
+                    std::optional<std::size_t> pick = std::nullopt,
+                    long budget = kPlacementBudget) {
+  MakeRequest request;
+  request.words = words;
+  request.level = level;
+  request.seed = seed;
+  request.pick = pick;
+  request.budget = budget;
+  return request;
+}
+
 const std::vector<std::string> kAnimals = {
     "GIRAFFE", "ZEBRA", "LION",   "Polar bear", "HIPPO",  "MONKEY",  "PANDA", "TIGER",
     "KOALA",   "OTTER", "BADGER", "FERRET",     "WALRUS", "PENGUIN", "CAMEL", "LLAMA"};
@@ -89,7 +101,7 @@ TEST(Placement, HardPuzzlesHoldBackwardWordsOnTheSameRingCells) {
   const std::vector<MakerWord> words = Words(kAnimals);
   int backward = 0;
   for (std::uint64_t seed = 0; seed < 5; ++seed) {
-    const MakeOutcome made = MakePuzzle(words, Level::Hard, seed);
+    const MakeOutcome made = MakePuzzle(Request(words, Level::Hard, seed));
     ASSERT_TRUE(made.ok) << seed;
     for (const MadeWord& w : made.puzzle.words) {
       const int start = w.ring.startCell - 1;
@@ -118,7 +130,7 @@ TEST(Placement, MadePuzzlesHoldEveryWordExactlyOnceAndOnlyLettersAToZ) {
   const std::vector<MakerWord> words = Words(kAnimals);
   for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
     for (std::uint64_t seed = 0; seed < 10; ++seed) {
-      const MakeOutcome made = MakePuzzle(words, level, seed);
+      const MakeOutcome made = MakePuzzle(Request(words, level, seed));
       ASSERT_TRUE(made.ok) << seed;
       ASSERT_EQ(made.puzzle.letterLine.size(), 225u);
       Grid grid{};
@@ -137,16 +149,16 @@ TEST(Placement, MadePuzzlesHoldEveryWordExactlyOnceAndOnlyLettersAToZ) {
 
 TEST(Placement, TheSameSeedGivesTheSamePuzzleAndAnotherSeedAnother) {
   const std::vector<MakerWord> words = Words(kAnimals);
-  const MakeOutcome first = MakePuzzle(words, Level::Hard, 42);
-  const MakeOutcome again = MakePuzzle(words, Level::Hard, 42);
-  const MakeOutcome other = MakePuzzle(words, Level::Hard, 43);
+  const MakeOutcome first = MakePuzzle(Request(words, Level::Hard, 42));
+  const MakeOutcome again = MakePuzzle(Request(words, Level::Hard, 42));
+  const MakeOutcome other = MakePuzzle(Request(words, Level::Hard, 43));
   EXPECT_EQ(first.puzzle, again.puzzle);
   EXPECT_NE(first.puzzle.letterLine, other.puzzle.letterLine);
 }
 
 TEST(Placement, PickDrawsThatManyWordsInListOrder) {
   const std::vector<MakerWord> words = Words(kAnimals);
-  const MakeOutcome made = MakePuzzle(words, Level::Medium, 7, 6);
+  const MakeOutcome made = MakePuzzle(Request(words, Level::Medium, 7, 6));
   ASSERT_TRUE(made.ok);
   ASSERT_EQ(made.puzzle.words.size(), 6u);
   std::size_t from = 0;
@@ -167,7 +179,7 @@ TEST(Placement, AFullMediumListThatFitsIsPlacedWhole) {
        "RIVER",   "FOREST",   "YACHT",  "PENGUIN",  "DESERT", "RADISH",   "GOPHER",  "TYPHOON",
        "FOSSIL",  "DIAMOND",  "WINDOW", "UMBRELLA", "VIOLIN", "SUNSHINE", "GLACIER", "DRAGON",
        "CASTLE",  "KOALA",    "HELMET", "CAMERA",   "HERON",  "ZEBRA",    "JASMINE", "JUNGLE"});
-  const MakeOutcome made = MakePuzzle(words, Level::Medium, 10);
+  const MakeOutcome made = MakePuzzle(Request(words, Level::Medium, 10));
   ASSERT_TRUE(made.ok) << (made.unplaced.empty() ? "" : made.unplaced.front()) << " left out";
   EXPECT_EQ(made.puzzle.words.size(), words.size());
 }
@@ -184,7 +196,7 @@ TEST(Placement, WordsThatCannotAllFitAreNamedAndNothingIsMade) {
   }
   const WordListResult list = MakeWordList(given);
   ASSERT_TRUE(list.refusals.empty()) << list.refusals.front();
-  const MakeOutcome made = MakePuzzle(list.words, Level::Easy, 1, std::nullopt, 2000);
+  const MakeOutcome made = MakePuzzle(Request(list.words, Level::Easy, 1, std::nullopt, 2000));
   EXPECT_FALSE(made.ok);
   EXPECT_FALSE(made.unplaced.empty());
   for (const std::string& word : made.unplaced) {

@@ -40,6 +40,7 @@ struct NewOptions {
   std::uint64_t seed = kDefaultSeed;
   Level level = Level::Medium;
   std::optional<std::size_t> pick;
+  PlacementMethod placement = PlacementMethod::Search;
   std::optional<std::string> wordsFile;
   std::vector<std::string> words;
   std::vector<std::filesystem::path> blocked;  // --blocked FILE, added to the shipped list
@@ -88,7 +89,7 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
     }
     const bool known = arg == "--book" || arg == "--title" || arg == "--file" || arg == "--seed" ||
                        arg == "--level" || arg == "--pick" || arg == "--words" ||
-                       arg == "--blocked";
+                       arg == "--placement" || arg == "--blocked";
     if (!known) return "unknown option " + arg;
     if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
     auto value = [&]() -> std::string { return inlineValue ? *inlineValue : args[++i]; };
@@ -120,6 +121,12 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
         return "--pick wants a number 1 to 100, not \"" + text + "\"";
       }
       options.pick = *pick;
+    } else if (arg == "--placement") {
+      // Not in the usage: puzzles/make-book asks for the placement its files were made with.
+      const std::string text = value();
+      const auto placement = ParsePlacementMethod(text);
+      if (!placement) return "--placement is search or restarts, not \"" + text + "\"";
+      options.placement = *placement;
     } else {
       options.wordsFile = value();
     }
@@ -316,21 +323,24 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     return kExitFailed;
   }
 
-  const MakeOutcome made = MakePuzzle(words, options.level, options.seed, options.pick,
-                                      kPlacementBudget, *blocked.words);
-  if (!made.ok && !made.problem.empty()) {
-    err << "lexigrid-maker: " << made.problem << "\nlexigrid-maker: nothing was written\n";
-    return kExitFailed;
-  }
+  MakeRequest request;
+  request.words = std::move(words);
+  request.level = options.level;
+  request.seed = options.seed;
+  request.pick = options.pick;
+  request.placement = options.placement;
+  request.blocked = blocked.words;
+  const MakeOutcome made = MakePuzzle(request);
   if (!made.ok) {
-    const std::size_t wanted = options.pick ? *options.pick : words.size();
-    const std::size_t fitted = wanted - std::min(wanted, made.unplaced.size());
-    err << "lexigrid-maker: could not place every word: " << fitted << " of the " << wanted
-        << " fitted; left out:";
-    for (const std::string& word : made.unplaced) err << " \"" << word << '"';
-    err << "\nlexigrid-maker: nothing was written; try";
-    if (fitted > 0) err << " --pick " << fitted << " or";
-    err << " fewer or shorter words, another --seed, or a harder --level\n";
+    err << "lexigrid-maker: " << made.reason << "\nlexigrid-maker: nothing was written";
+    if (made.problem.empty()) {
+      const std::size_t wanted = options.pick ? *options.pick : request.words.size();
+      const std::size_t fitted = wanted - std::min(wanted, made.unplaced.size());
+      err << "; try";
+      if (fitted > 0) err << " --pick " << fitted << " or";
+      err << " fewer or shorter words, another --seed, or a harder --level";
+    }
+    err << '\n';
     return kExitFailed;
   }
   if (const int status = WriteAndList(options, book.name, puzzleName, made.puzzle, err);

@@ -25,12 +25,43 @@ std::vector<std::size_t> Pick(std::size_t size, std::optional<std::size_t> pick,
   return chosen;
 }
 
+MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
+                 std::optional<std::size_t> pick, long budget, const BlockedWords& blocked,
+                 Prng& random, SearchStop& stop);
+
+std::string ReasonOf(const MakeOutcome& outcome, std::size_t wanted) {
+  if (outcome.stopped) return "stopped before the puzzle was made";
+  if (!outcome.problem.empty()) return outcome.problem;
+  const std::size_t fitted = wanted - std::min(wanted, outcome.unplaced.size());
+  std::string reason = "could not place every word: " + std::to_string(fitted) + " of the " +
+                       std::to_string(wanted) + " fitted; left out:";
+  for (const std::string& word : outcome.unplaced) reason += " \"" + word + '"';
+  return reason;
+}
+
 }  // namespace
 
-MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
-                       std::optional<std::size_t> pick, long budget,
-                       const BlockedWords& blocked) {
-  Prng random(seed);
+MakeOutcome MakePuzzle(const MakeRequest& request) {
+  const std::vector<MakerWord>& words = request.words;
+  const Level level = request.level;
+  const std::optional<std::size_t> pick = request.pick;
+  const long budget = request.budget;
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  if (request.timeLimit) deadline = std::chrono::steady_clock::now() + *request.timeLimit;
+  SearchStop stop(request.stop, deadline);
+  Prng random(request.seed);
+  const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
+  MakeOutcome outcome = Make(words, level, pick, budget, blocked, random, stop);
+  outcome.stopped = !outcome.ok && stop.stopRequested();
+  if (!outcome.ok) outcome.reason = ReasonOf(outcome, pick ? *pick : words.size());
+  return outcome;
+}
+
+namespace {
+
+MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
+                 std::optional<std::size_t> pick, long budget, const BlockedWords& blocked,
+                 Prng& random, SearchStop& stop) {
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   long remaining = budget;  // shared by every pick and placement, so a failure comes soon
@@ -60,8 +91,9 @@ MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::ui
     std::vector<std::string> letters;
     for (const MakerWord& word : puzzleWords) letters.push_back(word.letters);
     for (int attempt = 0; attempt < kPlacementAttempts && remaining > 0; ++attempt) {
-      PlaceOutcome placed = PlaceWords(placedLetters, level, random, remaining);
+      PlaceOutcome placed = PlaceWords(placedLetters, level, random, remaining, stop);
       remaining -= std::max(1L, placed.tried);
+      if (placed.stopped) remaining = 0;
       if (!placed.complete) {
         std::vector<bool> left(puzzleWords.size(), false);
         for (const std::size_t u : placed.unplaced) left[placedWords[u]] = true;
@@ -100,5 +132,7 @@ MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::ui
   }
   return outcome;
 }
+
+}  // namespace
 
 }  // namespace lexigrid::maker

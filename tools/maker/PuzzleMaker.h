@@ -1,13 +1,17 @@
 // PuzzleMaker.h: making one whole puzzle, letters and word records, from a word list.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "tools/maker/BlockedWords.h"
 #include "tools/maker/PuzzleGrid.h"
+#include "tools/maker/SearchStop.h"
 #include "tools/maker/WordList.h"
 #include "tools/maker/WordPlacer.h"
 
@@ -25,25 +29,45 @@ struct MadePuzzle {
   friend bool operator==(const MadePuzzle&, const MadePuzzle&) = default;
 };
 
+// How many fresh picks --pick may draw when a pick cannot be placed.
+inline constexpr int kPickAttempts = 8;
+
+// Everything one puzzle is made from. The same request (stop and timeLimit aside) gives the
+// same puzzle, on every machine.
+struct MakeRequest {
+  std::vector<MakerWord> words;  // a list MakeWordList accepted: 1..100 words, any number with pick
+  Level level = Level::Medium;
+  std::uint64_t seed = 1;
+  // K (1..min(100, size)): K words are drawn at random and kept in list order; a pick that
+  // cannot be placed is drawn again, up to kPickAttempts times.
+  std::optional<std::size_t> pick;
+  PlacementMethod placement = PlacementMethod::Search;
+  long budget = kPlacementBudget;  // tried placements shared by all picks and placements
+  // Asked from another thread, the making stops at once and the outcome says stopped: a
+  // newer edit of the list makes an older run pointless.
+  std::stop_token stop;
+  // When set, a list not placed within this time from the call is refused. It decides only
+  // when to give up, never which grid comes out: every grid depends on the request alone.
+  std::optional<std::chrono::milliseconds> timeLimit;
+  // No word of it is left readable in the grid outside the puzzle's own words. Null blocks
+  // nothing: the maker's command and the studio give the lists LoadBlockedWords reads.
+  std::shared_ptr<const BlockedWords> blocked;
+};
+
 struct MakeOutcome {
   bool ok = false;
   MadePuzzle puzzle;                  // when ok
   std::vector<std::string> unplaced;  // when not ok: the shown texts of the words left out
   std::string problem;  // when not ok and not empty: why these words cannot share a grid
+  bool stopped = false;  // when not ok: the request's stop was asked for
+  // When not ok: the maker's sentence saying why, e.g. "could not place every word: 38 of
+  // the 40 fitted; left out: "PEBBLE" "WALRUS"".
+  std::string reason;
 };
 
-// How many fresh picks --pick may draw when a pick cannot be placed.
-inline constexpr int kPickAttempts = 8;
-
-// Makes a puzzle of words (a list MakeWordList accepted, 1..100 words, or any number when
-// pick is given) at level, entirely determined by seed. A word inside another word of the
-// puzzle lies on that word's cells. With pick = K (1..min(100, size)) K words are drawn at
-// random and kept in list order; a pick that cannot be placed is drawn again, up to
-// kPickAttempts times. All picks and placements share budget tried placements. No word of
-// blocked is left readable outside the puzzle's own words.
-MakeOutcome MakePuzzle(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
-                       std::optional<std::size_t> pick = std::nullopt,
-                       long budget = kPlacementBudget,
-                       const BlockedWords& blocked = NoBlockedWords());
+// Makes the puzzle of request, entirely determined by its words, level, seed, pick,
+// placement, budget and blocked words. A word inside another word of the puzzle lies on that
+// word's cells.
+MakeOutcome MakePuzzle(const MakeRequest& request);
 
 }  // namespace lexigrid::maker

@@ -15,6 +15,12 @@ std::optional<Level> ParseLevel(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name) {
+  if (name == "search") return PlacementMethod::Search;
+  if (name == "restarts") return PlacementMethod::Restarts;
+  return std::nullopt;
+}
+
 std::vector<Step> StepsOf(Level level) {
   switch (level) {
     case Level::Easy:
@@ -135,8 +141,8 @@ struct Cells {
 
 class Search {
  public:
-  Search(const std::vector<std::string>& letters, Level level, Prng& random)
-      : letters_(letters), steps_(StepsOf(level)), random_(random) {
+  Search(const std::vector<std::string>& letters, Level level, Prng& random, SearchStop& stop)
+      : letters_(letters), steps_(StepsOf(level)), random_(random), stop_(stop) {
     for (const std::string& word : letters) longest_ = std::max(longest_, word.size());
   }
 
@@ -166,6 +172,10 @@ class Search {
       if (depth > bestDepth || bestOrder.empty()) {
         bestDepth = depth;
         bestOrder = order_;
+      }
+      if (stop_.due()) {
+        outcome.stopped = true;
+        break;
       }
       if (tries == 0) break;  // the first word has no position at all
       // A list still several words short after a good part of the budget will not fit:
@@ -202,7 +212,7 @@ class Search {
     if (count == 0) return true;
     std::size_t depth = 0;
     fillCandidates(0);
-    while (tries < limit) {
+    while (tries < limit && !stop_.due()) {
       Frame& frame = frames_[depth];
       if (frame.placed) lift(frame);
       if (frame.next >= frame.count) {
@@ -598,6 +608,7 @@ class Search {
   const std::vector<std::string>& letters_;
   std::vector<Step> steps_;
   Prng& random_;
+  SearchStop& stop_;
   bool dense_ = false;
   std::size_t longest_ = 0;  // letters in the longest word
   Cells emptyCells_;
@@ -620,8 +631,14 @@ class Search {
 }  // namespace
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
+                        long budget, SearchStop& stop) {
+  return Search(letters, level, random, stop).run(budget);
+}
+
+PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget) {
-  return Search(letters, level, random).run(budget);
+  SearchStop never;
+  return PlaceWords(letters, level, random, budget, never);
 }
 
 }  // namespace lexigrid::maker

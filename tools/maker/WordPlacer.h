@@ -9,6 +9,7 @@
 
 #include "tools/maker/Prng.h"
 #include "tools/maker/PuzzleGrid.h"
+#include "tools/maker/SearchStop.h"
 
 namespace lexigrid::maker {
 
@@ -16,8 +17,15 @@ namespace lexigrid::maker {
 // forward; hard: all four, read forward or backward.
 enum class Level { Easy, Medium, Hard };
 
+// How the words are put on the grid. Search is the maker's own; Restarts is the placement
+// the bundled book was made with (many short restarts), kept so that its files can be made
+// again byte for byte: the players' saved games refer to their cells.
+enum class PlacementMethod { Search, Restarts };
+
 std::optional<Level> ParseLevel(std::string_view name);  // "easy", "medium" or "hard"
 std::vector<Step> StepsOf(Level level);
+// "search" or "restarts"
+std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
 
 // How many candidate placements one puzzle may try in all before the maker gives up.
 // Enough for the tightest lists that fit (40 words of 4-8 letters in rows and columns);
@@ -30,6 +38,7 @@ struct PlaceOutcome {
   std::vector<Placement> placements;  // one per word, in the order given (complete only)
   std::vector<std::size_t> unplaced;  // when not complete: the words the deepest try left out
   long tried = 0;                     // the candidate placements tried, at most the budget
+  bool stopped = false;               // stop came due before the words were placed
 };
 
 // Places every word (each 1..15 letters A-Z) on an empty grid in the directions of level.
@@ -39,8 +48,11 @@ struct PlaceOutcome {
 // letters with those already placed, tried first at its most sharing, snuggest positions,
 // with a random part in each score so that restarts differ. A word that fits nowhere may
 // make room by moving one word already placed. The search stops after budget tried
-// placements in all, or earlier when it stays several words short of the end. The same
-// letters, level and generator state give the same result.
+// placements in all, or earlier when it stays several words short of the end, or as soon as
+// stop is due. The same letters, level and generator state give the same result unless it
+// stopped.
+PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
+                        long budget, SearchStop& stop);
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 

@@ -1,0 +1,155 @@
+// MakerCallTest.cpp: the maker called in-process: stopped from another thread, given a time,
+// and making what the command line makes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stop_token>
+#include <thread>
+
+#include "tools/maker/BlockedWordList.h"
+#include "tools/maker/MakerCommand.h"
+#include "tools/maker/Prng.h"
+#include "tools/maker/PuzzleMaker.h"
+#include "tools/maker/PuzzleWriter.h"
+#include "tools/maker/WordList.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/TestFolder.h"
+
+namespace lexigrid::maker {
+namespace {
+
+using testing::TestFolder;
+
+std::vector<MakerWord> Words(const std::vector<std::string>& given) {
+  const WordListResult list = MakeWordList(given);
+  EXPECT_TRUE(list.refusals.empty()) << list.refusals.front();
+  return list.words;
+}
+
+// Thirty random words of fifteen letters at easy: each needs a whole row or column, and a
+// row word crosses every column word, so they never fit; but proving it takes a search, and
+// with a budget this large the search would run for minutes.
+MakeRequest EndlessRequest(PlacementMethod placement) {
+  Prng random(11);
+  std::vector<std::string> given;
+  for (int i = 0; i < 30; ++i) {
+    std::string word;
+    for (int k = 0; k < 15; ++k) word += static_cast<char>('A' + random.below(26));
+    given.push_back(word);
+  }
+  MakeRequest request;
+  request.words = Words(given);
+  request.level = Level::Easy;
+  request.placement = placement;
+  request.budget = 1L << 40;
+  return request;
+}
+
+const std::vector<std::string> kZoo = {"GIRAFFE", "ZEBRA", "LION",   "Polar bear", "HIPPO",
+                                       "MONKEY",  "PANDA", "TIGER",  "KOALA",      "OTTER"};
+
+TEST(MakerCall, AStopAskedFromAnotherThreadEndsTheSearch) {
+  for (const PlacementMethod placement : {PlacementMethod::Search, PlacementMethod::Restarts}) {
+    MakeRequest request = EndlessRequest(placement);
+    std::stop_source source;
+    request.stop = source.get_token();
+    MakeOutcome outcome;
+    std::jthread run([&] { outcome = MakePuzzle(request); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    source.request_stop();
+    run.join();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(outcome.reason, "stopped before the puzzle was made");
+  }
+}
+
+TEST(MakerCall, AStopAskedBeforehandMakesNothingAndAnUnaskedOneChangesNothing) {
+  MakeRequest request;
+  request.words = Words(kZoo);
+  request.seed = 3;
+  const MakeOutcome free = MakePuzzle(request);
+  ASSERT_TRUE(free.ok) << free.reason;
+
+  std::stop_source source;
+  request.stop = source.get_token();
+  EXPECT_EQ(MakePuzzle(request).puzzle, free.puzzle);  // a token never stopped
+  source.request_stop();
+  const MakeOutcome stopped = MakePuzzle(request);
+  EXPECT_FALSE(stopped.ok);
+  EXPECT_TRUE(stopped.stopped);
+}
+
+TEST(MakerCall, ATimeLimitRefusesTheListAndSaysWhatFitted) {
+  MakeRequest request = EndlessRequest(PlacementMethod::Search);
+  request.timeLimit = std::chrono::milliseconds(30);
+  const MakeOutcome outcome = MakePuzzle(request);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.stopped);
+  EXPECT_FALSE(outcome.unplaced.empty());
+  EXPECT_EQ(outcome.reason.rfind("could not place every word: ", 0), 0u) << outcome.reason;
+  EXPECT_NE(outcome.reason.find(" of the 30 fitted; left out: \"" + outcome.unplaced.front()),
+            std::string::npos)
+      << outcome.reason;
+}
+
+TEST(MakerCall, TheReasonNamesWordsThatCannotShareAGrid) {
+  MakeRequest request;
+  request.words = Words({"CATERPILLAR", "TAC", "LEMON"});  // TAC reads backward at medium
+  const MakeOutcome outcome = MakePuzzle(request);
+  ASSERT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.problem.empty());
+  EXPECT_EQ(outcome.reason, outcome.problem);
+}
+
+struct SameCase {
+  const char* name;
+  std::vector<std::string> args;  // the command line's options after the words' own
+  MakeRequest request;
+};
+
+MakeRequest With(Level level, std::uint64_t seed, std::optional<std::size_t> pick,
+                 PlacementMethod placement) {
+  MakeRequest request;
+  request.words = Words(kZoo);
+  request.level = level;
+  request.seed = seed;
+  request.pick = pick;
+  request.placement = placement;
+  request.blocked = LoadBlockedWords(DefaultBlockedListSources()).words;  // as the command reads
+  return request;
+}
+
+TEST(MakerCall, MakesTheFileTheCommandLineMakes) {
+  // clang-format off
+  const SameCase kCases[] = {
+      {"defaults", {}, With(Level::Medium, 1, std::nullopt, PlacementMethod::Search)},
+      {"hard, seed 9", {"--level", "hard", "--seed", "9"},
+       With(Level::Hard, 9, std::nullopt, PlacementMethod::Search)},
+      {"easy, pick 6", {"--level", "easy", "--pick", "6", "--seed", "4"},
+       With(Level::Easy, 4, 6, PlacementMethod::Search)},
+      {"the book's placement", {"--placement", "restarts", "--seed", "2"},
+       With(Level::Medium, 2, std::nullopt, PlacementMethod::Restarts)},
+  };
+  // clang-format on
+  for (const SameCase& c : kCases) {
+    TestFolder folder;
+    std::vector<std::string> args = {"new",  "--book", folder.path("B.BK"), "--title", "Zoo",
+                                     "--file", "ZOO"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), kZoo.begin(), kZoo.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunMaker(args, out, err), kExitOk) << c.name << ": " << err.str();
+
+    const MakeOutcome made = MakePuzzle(c.request);
+    ASSERT_TRUE(made.ok) << c.name << ": " << made.reason;
+    {
+      const testsupport::CurrentFolder here(folder.root());
+      WritePuzzleFile("CALL.PZ", made.puzzle);
+    }
+    EXPECT_EQ(folder.read("CALL.PZ"), folder.read("ZOO.PZ")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace lexigrid::maker
