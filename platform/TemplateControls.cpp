@@ -22,7 +22,7 @@ namespace platform {
 namespace {
 
 void SendCommand(ClientArea& client, int id, int code) {
-  if (Window::Impl* owner = client.owner()) owner->sendCommand(id, code);
+  if (Window::Impl* owner = client.owner()) owner->messages.sendCommand(id, code);
 }
 
 // A one-pixel black line round the control, inside its rectangle.

@@ -235,7 +235,7 @@ void BoardWindow::ShowMoreFun() {
 platform::CellGrid BoardWindow::boardGrid() { return cellGrid(ids::kBoardGrid); }
 
 void BoardWindow::requestWindowClose() {
-  dispatch(Message{.msg = Msg::Command, .id = platform::kIdCancel});
+  sendCommand(platform::kIdCancel);
 }
 
 bool BoardWindow::AgreesToClose() { return canClose(); }

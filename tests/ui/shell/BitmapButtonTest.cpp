@@ -5,6 +5,7 @@
 #include "platform/DeviceContext.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/BitmapButton.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::test {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
     platform::Message m;
     m.msg = platform::Msg::DrawItem;
     m.drawItem = &request;
-    window->dispatch(m);
+    platform::Dispatch(*window, m);
     EXPECT_EQ(dc.pixel(0, 0), r.drawn ? kBlack : kBefore) << r.controlType << "/" << r.id;
     EXPECT_EQ(dc.pixel(40, 1), r.drawn ? kWhite : kBefore) << r.controlType << "/" << r.id;
   }
@@ -197,9 +198,9 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
 TEST_F(BitmapButtonTest, BarButtonsOnScreenShowTheRaisedLook) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   for (int id = ids::kOpen; id <= ids::kExit; ++id) {
-    EXPECT_EQ(window->facePixel(id, 0, 0), kBlack) << id;
-    EXPECT_EQ(window->facePixel(id, 40, 1), kWhite) << id;
-    EXPECT_EQ(window->facePixel(id, 40, 56), kGrey) << id;
+    EXPECT_EQ(platform::FacePixel(*window, id, 0, 0), kBlack) << id;
+    EXPECT_EQ(platform::FacePixel(*window, id, 40, 1), kWhite) << id;
+    EXPECT_EQ(platform::FacePixel(*window, id, 40, 56), kGrey) << id;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "model/BoardGeometry.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/PuzzleApp.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButt
                        {ids::kRestore, "Restore", 170}, {ids::kColor, "Color", 255},
                        {ids::kFun, "Fun", 340},         {ids::kExit, "Exit", 425}};
     for (const Bar& b : bar) {
-      QWidget* button = window->itemWidget(b.id);
+      QWidget* button = platform::ItemWidget(*window, b.id);
       ASSERT_NE(button, nullptr) << b.name;
       EXPECT_EQ(button->accessibleName(), QString(b.name)) << b.name;
       EXPECT_TRUE(button->isVisible()) << b.name;
