@@ -4,25 +4,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <system_error>
 
-#include "files/FatalFileError.h"
 #include "files/SafeFileName.h"
-#include "files/TextLineFile.h"
 #include "model/BookEntry.h"
-#include "tools/maker/BookEditor.h"
+#include "tools/maker/BookSave.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
 #include "tools/maker/PrintCommand.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
-#include "tools/maker/StagedWrite.h"
 #include "tools/maker/WordList.h"
 
 namespace lexigrid::maker {
@@ -235,50 +231,6 @@ int ReadWordList(const NewOptions& options, std::istream& input, std::vector<Mak
   return kExitOk;
 }
 
-// Why the book bookName or the puzzle file puzzleName (plain names of the current folder)
-// cannot be written, or empty when both can.
-std::string WriteProblem(const std::string& bookName, const std::string& file,
-                         const std::string& puzzleName) {
-  if (std::string problem = BookProblem(bookName, file); !problem.empty()) return problem;
-  std::error_code error;
-  if (std::filesystem::exists(puzzleName, error) && !ProbeFile(puzzleName)) {
-    return puzzleName + " cannot be written (read-only, or not a plain file)";
-  }
-  return {};
-}
-
-// Writes the puzzle and lists it in the book. The puzzle is staged whole first and takes
-// NAME.PZ's place only once the book lists it, so a failure on either file leaves both as
-// they were. The exit status; failures go to err.
-int WriteAndList(const NewOptions& options, const std::string& bookName,
-                 const std::string& puzzleName, const MadePuzzle& puzzle, std::ostream& err) {
-  StagedPuzzle staged(puzzleName);
-  if (const std::string failure = staged.write(puzzle); !failure.empty()) {
-    err << "lexigrid-maker: " << failure << '\n';
-    return kExitFailed;
-  }
-  const FileSnapshot oldBook(bookName);
-  try {
-    const BookEdit edit = PutBookEntry(bookName, options.bookTitle, options.file);
-    if (!edit.ok) {
-      err << "lexigrid-maker: " << edit.error << '\n';
-      return kExitFailed;
-    }
-  } catch (const FatalFileError& failure) {
-    err << "lexigrid-maker: " << WriteFailureText(bookName, failure) << '\n';
-    return kExitFailed;
-  }
-  if (const std::string failure = staged.putInPlace(); !failure.empty()) {
-    const bool restored = oldBook.restore();
-    err << "lexigrid-maker: could not write " << puzzleName << ": " << failure << "; "
-        << (restored ? "the book was put back as it was"
-                     : "the book now lists " + options.file + " but could not be put back")
-        << '\n';
-    return kExitFailed;
-  }
-  return kExitOk;
-}
-
 int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostream& out,
            std::ostream& err) {
   NewOptions options;
@@ -296,9 +248,7 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     err << "lexigrid-maker: cannot enter the book's folder " << book.folder.string() << '\n';
     return kExitFailed;
   }
-  const std::string puzzleName = options.file + ".PZ";
-  if (const std::string problem = WriteProblem(book.name, options.file, puzzleName);
-      !problem.empty()) {
+  if (const std::string problem = SaveProblem(book.name, options.file); !problem.empty()) {
     err << "lexigrid-maker: " << problem << '\n';
     return kExitFailed;
   }
@@ -322,9 +272,10 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     err << '\n';
     return kExitFailed;
   }
-  if (const int status = WriteAndList(options, book.name, puzzleName, made.puzzle, err);
-      status != kExitOk) {
-    return status;
+  if (const std::string failure = SaveInBook(book.name, options.bookTitle, options.file, made.puzzle);
+      !failure.empty()) {
+    err << "lexigrid-maker: " << failure << '\n';
+    return kExitFailed;
   }
   const std::size_t placed = made.puzzle.words.size();
   out << options.file << ".PZ: " << placed << (placed == 1 ? " word, " : " words, ")
