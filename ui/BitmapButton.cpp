@@ -88,8 +88,9 @@ void BitmapButton::DrawItem(const platform::DrawItemRequest& request) {
       (request.action & platform::kDrawSelect) != 0 || request.action == platform::kDrawFocus;
   pressed = (asksHeld && (request.state & platform::kStateSelected) != 0) ? 1 : 0;
   DeviceContext& dc = *request.dc;
-  if (!bitmapName_.empty() && (bitmap.isNull() || bitmap.deviceRatio() != dc.deviceRatio())) {
-    bitmap = MakeFace(platform::Bitmap::load(bitmapName_, dc.deviceRatio()), width_, height_);
+  if (!bitmapName_.empty() && loadedRatio_ != dc.deviceRatio()) {
+    loadedRatio_ = dc.deviceRatio();
+    bitmap = MakeFace(platform::Bitmap::load(bitmapName_, loadedRatio_), width_, height_);
   }
   const int left = request.item.left;
   const int top = request.item.top;

@@ -49,6 +49,7 @@ class BitmapButton {
   int x_, y_, width_, height_;
   bool isDefault_;
   std::string bitmapName_;  // the picture's resource; empty when it was given
+  double loadedRatio_ = 0;  // the ratio bitmapName_ was last loaded for; 0 before the first
   platform::Bitmap bitmap;  // the whole face: the picture on kButtonFace
   std::int16_t pressed = 0;
 };
