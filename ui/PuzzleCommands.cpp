@@ -70,6 +70,11 @@ void PuzzleCommands::Open() {
   StartChosenPuzzle();
 }
 
+void PuzzleCommands::PlayGiven() {
+  state_.elapsedSeconds = 0;
+  StartChosenPuzzle();
+}
+
 void PuzzleCommands::Save() {
   if (!state_.puzzleActive || !state_.unsavedProgress) return;
   // The progress first: a saved book never lists a puzzle whose progress was not written.
