@@ -12,6 +12,7 @@
 
 #include "files/SafeFileName.h"
 #include "model/BookEntry.h"
+#include "tools/maker/BlockedWordList.h"
 #include "tools/maker/BookSave.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
@@ -38,6 +39,7 @@ struct NewOptions {
   PlacementMethod placement = PlacementMethod::Search;
   std::optional<std::string> wordsFile;
   std::vector<std::string> words;
+  std::vector<std::filesystem::path> blocked;  // --blocked FILE, added to the shipped list
 };
 
 template <typename Number>
@@ -83,7 +85,7 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
     }
     const bool known = arg == "--book" || arg == "--title" || arg == "--file" || arg == "--seed" ||
                        arg == "--level" || arg == "--pick" || arg == "--words" ||
-                       arg == "--placement";
+                       arg == "--placement" || arg == "--blocked";
     if (!known) return "unknown option " + arg;
     if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
     auto value = [&]() -> std::string { return inlineValue ? *inlineValue : args[++i]; };
@@ -106,6 +108,8 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
       const auto level = ParseLevel(text);
       if (!level) return "--level is easy, medium or hard, not \"" + text + "\"";
       options.level = *level;
+    } else if (arg == "--blocked") {
+      options.blocked.emplace_back(value());
     } else if (arg == "--pick") {
       const std::string text = value();
       const auto pick = ParseNumber<std::size_t>(text);
@@ -180,6 +184,19 @@ int UsageFailure(std::ostream& err, const std::string& message) {
   return kExitUsage;
 }
 
+}  // namespace
+
+LoadedBlockedWords LoadMakerBlockedWords(const std::vector<std::filesystem::path>& given,
+                                         std::ostream& err) {
+  BlockedListSources sources = DefaultBlockedListSources();
+  sources.given = given;
+  LoadedBlockedWords loaded = LoadBlockedWords(sources);
+  if (!loaded.words) err << "lexigrid-maker: " << loaded.error << '\n';
+  return loaded;
+}
+
+namespace {
+
 // The words new is given, on the command line, in a word file or on input for "--words -",
 // refused as a whole when any is bad or there are too many: the exit status when refused
 // (the reasons went to err), otherwise kExitOk with words set.
@@ -239,6 +256,9 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   std::vector<MakerWord> words;
   if (const int status = ReadWordList(options, input, words, err); status != kExitOk) return status;
 
+  const LoadedBlockedWords blocked = LoadMakerBlockedWords(options.blocked, err);
+  if (!blocked.words) return kExitUsage;
+
   const SplitPath book = SplitFolder(options.book);
   if (const std::string warning = BookNameWarning(book.name); !warning.empty()) {
     err << "lexigrid-maker: " << warning << '\n';
@@ -259,6 +279,7 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   request.seed = options.seed;
   request.pick = options.pick;
   request.placement = options.placement;
+  request.blocked = blocked.words;
   const MakeOutcome made = MakePuzzle(request);
   if (!made.ok) {
     err << "lexigrid-maker: " << made.reason << "\nlexigrid-maker: nothing was written";
@@ -285,10 +306,24 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
 }
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2) return UsageFailure(err, "check needs at least one puzzle file");
-  int status = kCheckClean;
+  std::vector<std::string> files;
+  std::vector<std::filesystem::path> given;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const CheckReport report = CheckPuzzleFile(args[i]);
+    if (args[i] == "--blocked") {
+      if (i + 1 >= args.size()) return UsageFailure(err, "--blocked needs a value");
+      given.emplace_back(args[++i]);
+    } else if (args[i].rfind("--blocked=", 0) == 0) {
+      given.emplace_back(args[i].substr(std::string("--blocked=").size()));
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty()) return UsageFailure(err, "check needs at least one puzzle file");
+  const LoadedBlockedWords blocked = LoadMakerBlockedWords(given, err);
+  if (!blocked.words) return kCheckUnreadable;
+  int status = kCheckClean;
+  for (const std::string& file : files) {
+    const CheckReport report = CheckPuzzleFile(file, *blocked.words);
     for (const std::string& line : report.problems) out << line << '\n';
     status = std::max(status, report.status);
   }
@@ -310,7 +345,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 std::string MakerUsage() {
   return "Usage:\n"
          "  lexigrid-maker new --book BOOK.BK --title TITLE --file NAME [--seed N]\n"
-         "                     [--level easy|medium|hard] [--pick K] (WORD... | --words FILE)\n"
+         "                     [--level easy|medium|hard] [--pick K] [--blocked FILE]...\n"
+         "                     (WORD... | --words FILE)\n"
          "      Makes NAME.PZ beside the book and lists it in the book (made with its two\n"
          "      header lines when missing; an entry for NAME is replaced where it stands).\n"
          "      The game opens a book named by at most 16 characters and .BK; another name\n"
@@ -322,18 +358,22 @@ std::string MakerUsage() {
          "      blank lines skipped. Levels: easy = rows and columns; medium = also the\n"
          "      diagonals; hard = all of those, forward or backward. Default: medium, seed 1.\n"
          "      The same arguments and seed give the same file.\n"
-         "  lexigrid-maker check FILE.PZ...\n"
-         "      One line per problem. Exit 0 when clean, 1 when not, 2 when a file cannot\n"
-         "      be read.\n"
+         "      No grid spells a blocked word outside its own words: the shipped list,\n"
+         "      blocked-words.txt in the game's data folder, and each --blocked FILE (one\n"
+         "      word a line, '#' lines skipped), which add to it.\n"
+         "  lexigrid-maker check [--blocked FILE]... FILE.PZ...\n"
+         "      One line per problem, a blocked word in the grid among them. Exit 0 when\n"
+         "      clean, 1 when not, 2 when a file or a list cannot be read.\n"
          "  lexigrid-maker show FILE.PZ|FILE.BK|FILE.SBK|FILE.SPZ...\n"
          "      What the game reads from the file: the result and every field.\n"
          "  lexigrid-maker print (BOOK.BK | FILE.PZ)... -o OUT.pdf [--answers]\n"
-         "                       [--paper a4|letter]\n"
+         "                       [--paper a4|letter] [--blocked FILE]...\n"
          "      One page per puzzle: its title, the grid and the word list; a book's puzzles\n"
          "      in its order, a puzzle file titled by its name. --answers adds an answer\n"
          "      page per puzzle after them, each word ringed. Paper: A4 unless letter. A\n"
          "      puzzle that cannot be read is named and skipped. Exit 0 when all printed,\n"
-         "      1 when some were skipped, 2 when nothing could be printed.\n"
+         "      1 when some were skipped or show a blocked word (each named in a warning),\n"
+         "      2 when nothing could be printed.\n"
          "  lexigrid-maker --help | -h | --version\n"
          "Exit status 2 on a usage error.\n";
 }

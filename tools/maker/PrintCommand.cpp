@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "tools/maker/BlockedReadings.h"
 #include "tools/maker/FileKind.h"
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/PuzzlesToPrint.h"
@@ -20,6 +21,7 @@ struct PrintOptions {
   std::optional<std::string> output;
   bool answers = false;
   print::Paper paper = print::Paper::A4;
+  std::vector<std::filesystem::path> blocked;  // --blocked FILE, added to the shipped list
 };
 
 // The game's own files, which an output must never overwrite.
@@ -47,10 +49,14 @@ std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& optio
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
-    if (arg != "-o" && arg != "--output" && arg != "--paper") return "unknown option " + arg;
+    if (arg != "-o" && arg != "--output" && arg != "--paper" && arg != "--blocked") {
+      return "unknown option " + arg;
+    }
     if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
     const std::string value = inlineValue ? *inlineValue : args[++i];
-    if (arg == "--paper") {
+    if (arg == "--blocked") {
+      options.blocked.emplace_back(value);
+    } else if (arg == "--paper") {
       std::string paper = value;
       std::transform(paper.begin(), paper.end(), paper.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -91,9 +97,22 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "lexigrid-maker: " << usage << "\n(lexigrid-maker --help shows the usage)\n";
     return kExitUsage;
   }
+  const LoadedBlockedWords blocked = LoadMakerBlockedWords(options.blocked, err);
+  if (!blocked.words) return kExitUsage;
   PuzzlesToPrint found = ReadPuzzlesToPrint(options.inputs);
   for (const std::string& warning : found.warnings) {
     err << "lexigrid-maker: warning: " << warning << '\n';
+  }
+  // A puzzle that shows a blocked word is still printed, since the teacher may want to see
+  // it, but named, so that it is not handed out unseen.
+  bool showsBlocked = false;
+  for (std::size_t i = 0; i < found.puzzles.size(); ++i) {
+    for (const BlockedReading& reading :
+         ShownBlockedReadings(found.puzzles[i].letters, found.rings[i], *blocked.words)) {
+      err << "lexigrid-maker: warning: " << found.labels[i] << ": the grid shows the blocked word "
+          << DescribeReading(reading) << '\n';
+      showsBlocked = true;
+    }
   }
   if (found.puzzles.empty()) {
     err << "lexigrid-maker: nothing to print; " << *options.output << " was not written\n";
@@ -125,7 +144,8 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
       << Counted(puzzles, "puzzle");
   if (options.answers) out << " and " << Counted(puzzles, "answer page");
   out << (options.paper == print::Paper::Letter ? " on letter paper\n" : " on A4 paper\n");
-  return found.warnings.empty() && report.cutLists.empty() ? kExitOk : kExitFailed;
+  return found.warnings.empty() && report.cutLists.empty() && !showsBlocked ? kExitOk
+                                                                           : kExitFailed;
 }
 
 }  // namespace lexigrid::maker
