@@ -98,9 +98,8 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   route(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
-  onCommand(ids::kWordList, [this](int code) {
-    Handle([this, code] { WordListNotification(code); });
-  });
+  onCommand(ids::kWordList,
+            [this](int code) { Handle([this, code] { WordListNotification(code); }); });
   // A bar button may open a dialog or redraw the board: a drag in progress ends first.
   const auto endingDrag = [this, &command](int id, void (PuzzleCommands::*run)()) {
     command(id, [this, run] {
@@ -207,9 +206,7 @@ std::int16_t BoardWindow::ShowNote(std::string_view message, std::string_view ca
 
 platform::DeviceContext BoardWindow::boardDC() { return getDC(); }
 
-void BoardWindow::showPuzzleTitle(std::string_view title) {
-  setItemText(ids::kPuzzleTitle, title);
-}
+void BoardWindow::showPuzzleTitle(std::string_view title) { setItemText(ids::kPuzzleTitle, title); }
 
 void BoardWindow::updateBoard() { updateWindow(); }
 
