@@ -55,9 +55,8 @@ constexpr int kCursorOutlineWidth = 2;  // pixels, from the cell's edge inwards
 
 }  // namespace
 
-KeyboardSelection::KeyboardSelection(GameState& state, BoardCanvas& canvas,
-                                     KeyboardWindow& window, PointerCapture& capture,
-                                     MouseSelection& selection)
+KeyboardSelection::KeyboardSelection(GameState& state, BoardCanvas& canvas, KeyboardWindow& window,
+                                     PointerCapture& capture, MouseSelection& selection)
     : state_(state), canvas_(canvas), window_(window), capture_(capture), selection_(selection) {}
 
 void KeyboardSelection::BoardKeyDown(int key, int keyState) {
@@ -150,8 +149,7 @@ void KeyboardSelection::WithoutKeyMarks(const std::function<void()>& draw) {
 }
 
 void KeyboardSelection::SyncKeyMarks() {
-  const bool wanted =
-      keyMarksHeld_ == 0 && state_.puzzleActive && window_.boardGrid().hasFocus();
+  const bool wanted = keyMarksHeld_ == 0 && state_.puzzleActive && window_.boardGrid().hasFocus();
   if (wanted == cursorShown_) return;
   DrawCursorOutline();
   cursorShown_ = wanted;

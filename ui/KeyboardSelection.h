@@ -39,7 +39,7 @@ class KeyboardSelection {
  private:
   void AnchorKeySelection();
   void EndKeySelection();
-  void SyncKeyMarks();       // the outline shows while the board has the focus and a puzzle is active
+  void SyncKeyMarks();  // the outline shows while the board has the focus and a puzzle is active
   void DrawCursorOutline();  // inverts the outline: drawing it twice removes it
 
   GameState& state_;
