@@ -21,22 +21,29 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pixelart import (BLACK, BLUE, CAPTION_FONT, CLEAR, CYAN, DARK_GREEN, DARK_RED,  # noqa: E402
                       GREEN, GREY, GRID_FONT, ICON_FONT, MAGENTA, NAVY, OLIVE, RED, SILVER, STROKE_FONT,
-                      WHITE, YELLOW, Canvas)
+                      WHITE, YELLOW, Canvas, ScaledCanvas)
 
 BUTTON_WIDTH, BUTTON_HEIGHT = 85, 55
 CAPTION_TOP = 44
 CENTRE_X = 42
 
 
-def button(caption):
-    canvas = Canvas(BUTTON_WIDTH, BUTTON_HEIGHT, SILVER)
-    canvas.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
-    return canvas
+def canvas(width, height, background, scale):
+    """A picture of width x height pixels drawn at scale device pixels to each (1, 2 or 3)."""
+    if scale == 1:
+        return Canvas(width, height, background)
+    return ScaledCanvas(width, height, background, scale)
 
 
-def draw_open():
+def button(caption, scale):
+    c = canvas(BUTTON_WIDTH, BUTTON_HEIGHT, SILVER, scale)
+    c.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
+    return c
+
+
+def draw_open(scale):
     """An open book: two written pages on a navy cover."""
-    c = button('OPEN')
+    c = button('OPEN', scale)
     # The cover, a little wider and lower than the pages.
     c.polygon([(10, 12), (42, 17), (74, 12), (74, 38), (42, 41), (10, 38)], NAVY, BLACK)
     # The stacked page edges under each page.
@@ -75,18 +82,18 @@ def draw_disk(c, left, top):
     c.fill_rect(left + 2, bottom - 3, left + 3, bottom - 2, BLACK)
 
 
-def draw_save():
+def draw_save(scale):
     """A diskette with an arrow pointing down, into it."""
-    c = button('SAVE')
+    c = button('SAVE', scale)
     draw_disk(c, 14, 5)
     shaft = [(59, 6), (67, 6), (67, 22), (73, 22), (63, 34), (53, 22), (59, 22)]
     c.polygon(shaft, RED, DARK_RED)
     return c
 
 
-def draw_restore():
+def draw_restore(scale):
     """A diskette with a round arrow turning back, as a saved game comes back."""
-    c = button('RESTORE')
+    c = button('RESTORE', scale)
     draw_disk(c, 14, 5)
     # Three quarters of a circle turning anticlockwise, from the right round over the top
     # and down to the bottom, where the arrow head points on to the right.
@@ -98,9 +105,9 @@ def draw_restore():
     return c
 
 
-def draw_color():
+def draw_color(scale):
     """A painter's palette with blobs of paint, and a brush across it."""
-    c = button('COLOR')
+    c = button('COLOR', scale)
     c.fill_ellipse(36, 22.5, 26, 17.5, BLACK)
     c.fill_ellipse(36, 22.5, 25, 16.5, OLIVE)
     # The thumb hole, open to the silver behind.
@@ -129,9 +136,9 @@ def draw_sparkle(c, x, y, colour):
         c.put(x + dx, y + dy, colour)
 
 
-def draw_fun():
+def draw_fun(scale):
     """A smiling face among a few sparkles."""
-    c = button('FUN')
+    c = button('FUN', scale)
     c.fill_ellipse(42.5, 22.5, 17.6, 17.6, BLACK)
     c.fill_ellipse(42.5, 22.5, 16.6, 16.6, YELLOW)
     c.fill_ellipse(36.5, 17, 2.2, 3.6, BLACK)
@@ -147,9 +154,9 @@ def draw_fun():
     return c
 
 
-def draw_exit():
+def draw_exit(scale):
     """An open door with an arrow leading out through it."""
-    c = button('EXIT')
+    c = button('EXIT', scale)
     # The doorway, dark beyond, with its frame.
     c.fill_rect(25, 7, 49, 40, NAVY)
     c.frame_rect(24, 6, 50, 40, BLACK)
@@ -168,9 +175,9 @@ def draw_exit():
 LOGO_ROWS = ['KAZP', 'GRID', 'TOWE', 'MLSU']
 
 
-def draw_logo():
+def draw_logo(scale=1):
     """The game's icon: a little grid of letters with one word ringed, as a find is."""
-    c = Canvas(32, 32, WHITE)
+    c = canvas(32, 32, WHITE, scale)
     c.frame_rect(0, 0, 31, 31, NAVY)
     rows = LOGO_ROWS
     for r, letters in enumerate(rows):
@@ -287,24 +294,29 @@ ICON_SIZES = [
 ] + [(size, lambda size=size: draw_stroke_icon(size)) for size in sorted(STROKE_ICONS)]
 
 
+# Each picture at 1x, and drawn again at 2x and 3x for screens of more device pixels as
+# NAME@2x.bmp and NAME@3x.bmp; the game takes the drawing for its ratio (the next larger one,
+# scaled down, between two).
 PICTURES = [
-    ('bitmaps/LG_OPEN.bmp', draw_open),
-    ('bitmaps/LG_SAVE.bmp', draw_save),
-    ('bitmaps/LG_REST.bmp', draw_restore),
-    ('bitmaps/LG_COLOR.bmp', draw_color),
-    ('bitmaps/LG_FUN.bmp', draw_fun),
-    ('bitmaps/LG_EXIT.bmp', draw_exit),
-    ('icons/LOGO.bmp', draw_logo),
+    ('bitmaps/LG_OPEN', draw_open),
+    ('bitmaps/LG_SAVE', draw_save),
+    ('bitmaps/LG_REST', draw_restore),
+    ('bitmaps/LG_COLOR', draw_color),
+    ('bitmaps/LG_FUN', draw_fun),
+    ('bitmaps/LG_EXIT', draw_exit),
+    ('icons/LOGO', draw_logo),
 ]
+SCALES = [(1, ''), (2, '@2x'), (3, '@3x')]
 
 
 def main():
     resources = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     for relative, draw in PICTURES:
-        path = os.path.join(resources, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        draw().write_bmp(path)
-        print('wrote', path)
+        for scale, suffix in SCALES:
+            path = os.path.join(resources, relative + suffix + '.bmp')
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            draw(scale).write_bmp(path)
+            print('wrote', path)
     for size, draw in sorted(ICON_SIZES):
         path = os.path.join(resources, 'icons', 'LOGO-%d.png' % size)
         draw().write_png(path)

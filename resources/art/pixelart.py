@@ -192,6 +192,161 @@ class Canvas:
             out.write(bmp_bytes(self))
 
 
+class ScaledCanvas(Canvas):
+    """The same drawing as a Canvas of width x height, made at `scale` device pixels to each of
+    its pixels (2 or 3): every shape is worked out again at the finer pixels rather than
+    enlarged, so edges, curves and slopes come out smooth. A one-pixel line becomes a round
+    pen one pixel wide; the pixel fonts are enlarged with the Scale2x/Scale3x rules, which
+    round their diagonal steps. Coordinates stay those of the 1x picture."""
+
+    def __init__(self, width, height, background, scale):
+        super().__init__(width * scale, height * scale, background)
+        self.scale = scale
+
+    def _device_range(self, low, high):
+        """The device pixels whose centres may lie between logical low and high."""
+        k = self.scale
+        return range(max(math.floor(low * k) - 1, 0), min(math.ceil(high * k) + 1, self.width))
+
+    def _centre(self, device):
+        """The logical coordinate of a device pixel's centre."""
+        return (device + 0.5) / self.scale
+
+    def put(self, x, y, colour):
+        k = self.scale
+        for dy in range(k):
+            for dx in range(k):
+                Canvas.put(self, x * k + dx, y * k + dy, colour)
+
+    def fill_rect(self, x0, y0, x1, y1, colour):
+        k = self.scale
+        for y in range(y0 * k, (y1 + 1) * k):
+            for x in range(x0 * k, (x1 + 1) * k):
+                Canvas.put(self, x, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour):
+        """A round pen one pixel wide from the centre of (x0, y0) to that of (x1, y1): every
+        device pixel whose centre is within half a pixel of the segment."""
+        ax, ay, bx, by = x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5
+        dx, dy = bx - ax, by - ay
+        length2 = dx * dx + dy * dy
+        rows = range(max(math.floor(min(ay, by) * self.scale) - self.scale, 0),
+                     min(math.ceil(max(ay, by) * self.scale) + self.scale, self.height))
+        columns = range(max(math.floor(min(ax, bx) * self.scale) - self.scale, 0),
+                        min(math.ceil(max(ax, bx) * self.scale) + self.scale, self.width))
+        for y in rows:
+            v = self._centre(y)
+            for x in columns:
+                u = self._centre(x)
+                t = 0.0 if length2 == 0 else ((u - ax) * dx + (v - ay) * dy) / length2
+                t = min(max(t, 0.0), 1.0)
+                if (u - ax - t * dx) ** 2 + (v - ay - t * dy) ** 2 <= 0.25:
+                    Canvas.put(self, x, y, colour)
+
+    def fill_polygon(self, points, colour):
+        """Fills every device pixel whose centre lies inside the polygon (even-odd rule)."""
+        k = self.scale
+        n = len(points)
+        for y in range(self.height):
+            cy = self._centre(y)
+            crossings = []
+            for i in range(n):
+                (xa, ya), (xb, yb) = points[i], points[(i + 1) % n]
+                if (ya <= cy) != (yb <= cy):
+                    crossings.append(xa + (cy - ya) * (xb - xa) / (yb - ya))
+            crossings.sort()
+            for left, right in zip(crossings[0::2], crossings[1::2]):
+                for x in range(math.ceil(left * k - 0.5), math.floor(right * k - 0.5) + 1):
+                    Canvas.put(self, x, y, colour)
+
+    def polygon(self, points, fill, outline):
+        """The fill runs to the middle of the outline, which goes through the corner pixels'
+        centres, as the 1x outline covers the pixels the fill leaves at its edges."""
+        self.fill_polygon([(x + 0.5, y + 0.5) for x, y in points], fill)
+        self.polyline(list(points) + [points[0]], outline)
+
+    def ring(self, cx, cy, rx, ry, thickness, colour, start=0.0, end=360.0):
+        irx, iry = rx - thickness, ry - thickness
+        for y in self._device_range(cy - ry - 1, cy + ry + 1):
+            py = self._centre(y) - cy
+            for x in self._device_range(cx - rx - 1, cx + rx + 1):
+                px = self._centre(x) - cx
+                if (px / rx) ** 2 + (py / ry) ** 2 > 1.0:
+                    continue
+                if irx > 0 and iry > 0 and (px / irx) ** 2 + (py / iry) ** 2 < 1.0:
+                    continue
+                if end - start < 360.0:
+                    angle = math.degrees(math.atan2(-py, px)) % 360.0
+                    if not _angle_between(angle, start, end):
+                        continue
+                Canvas.put(self, x, y, colour)
+
+    def capsule(self, x0, y0, x1, y1, thickness, colour):
+        radius = (y1 - y0 + 1) / 2
+        cy = y0 + radius
+        left, right = x0 + radius, x1 + 1 - radius
+        k = self.scale
+        for y in range(y0 * k, (y1 + 1) * k):
+            for x in range(x0 * k, (x1 + 1) * k):
+                px, py = self._centre(x), self._centre(y)
+                nearest_x = min(max(px, left), right)
+                distance = math.hypot(px - nearest_x, py - cy)
+                if radius - thickness <= distance <= radius:
+                    Canvas.put(self, x, y, colour)
+
+    def text(self, x, y, words, colour, font):
+        k = self.scale
+        for ch in words:
+            glyph = font[ch]
+            cells = _enlarged([[bit == '#' for bit in bits] for bits in glyph], k)
+            for row, bits in enumerate(cells):
+                for col, ink in enumerate(bits):
+                    if ink:
+                        Canvas.put(self, x * k + col, y * k + row, colour)
+            x += len(glyph[0]) + 1
+        return x
+
+
+def _enlarged(cells, k):
+    """A grid of booleans enlarged k times (2 or 3) by the Scale2x or Scale3x rules: each cell
+    becomes k x k, its corners taking a neighbour's value where two neighbours agree across a
+    diagonal step, so the step becomes a slope."""
+    h, w = len(cells), len(cells[0])
+
+    def at(r, c):
+        return cells[r][c] if 0 <= r < h and 0 <= c < w else False
+
+    out = [[False] * (w * k) for _ in range(h * k)]
+    for r in range(h):
+        for c in range(w):
+            a, b, cc = at(r - 1, c - 1), at(r - 1, c), at(r - 1, c + 1)
+            d, e, f = at(r, c - 1), at(r, c), at(r, c + 1)
+            g, hh, i = at(r + 1, c - 1), at(r + 1, c), at(r + 1, c + 1)
+            if k == 2:
+                block = [[d if d == b and d != hh and b != f else e,
+                          f if b == f and b != d and f != hh else e],
+                         [d if d == hh and d != b and hh != f else e,
+                          f if hh == f and d != hh and b != f else e]]
+            else:
+                tl = d == b and d != hh and b != f
+                tr = b == f and b != d and f != hh
+                bl = d == hh and d != b and hh != f
+                br = hh == f and d != hh and b != f
+                block = [[d if tl else e,
+                          b if (tl and e != cc) or (tr and e != a) else e,
+                          f if tr else e],
+                         [d if (tl and e != g) or (bl and e != a) else e,
+                          e,
+                          f if (tr and e != i) or (br and e != cc) else e],
+                         [d if bl else e,
+                          hh if (bl and e != i) or (br and e != g) else e,
+                          f if br else e]]
+            for dr in range(k):
+                for dc in range(k):
+                    out[r * k + dr][c * k + dc] = block[dr][dc]
+    return out
+
+
 def _angle_between(angle, start, end):
     span = (end - start) % 360.0
     return (angle - start) % 360.0 <= span
