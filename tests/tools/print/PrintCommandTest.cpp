@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,6 +208,24 @@ TEST_F(PrintCommand, AMissingOrCorruptedPuzzleIsNamedAndSkippedAndTheRestStillPr
   EXPECT_EQ(PageCount(folder, "out.pdf"), 2);
   const Outcome text = Shell(folder, "pdftotext out.pdf -");
   EXPECT_NE(text.out.find("Under the sea"), std::string::npos);
+}
+
+TEST_F(PrintCommand, APuzzleShowingABlockedWordIsPrintedAndNamed) {
+  // Made before the maker kept blocked words out; the teacher sees which one to leave out.
+  std::ifstream in(std::string(LEXIGRID_TEST_FIXTURES) + "/OLDBIRDS.PZ", std::ios::binary);
+  std::ostringstream old;
+  old << in.rdbuf();
+  folder.write("OLDBIRDS.PZ", old.str());
+  folder.write("MIXED.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Birds", "OLDBIRDS"}));
+  const Outcome run = Print(folder, "MIXED.BK -o out.pdf");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("warning: MIXED.BK entry 2 \"Birds\" (OLDBIRDS.PZ): the grid shows the "
+                         "blocked word \""),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("from cell 12 (row 12, column 1) reading up"), std::string::npos);
+  EXPECT_EQ(run.err.find("ZOO.PZ"), std::string::npos) << run.err;
+  EXPECT_EQ(PageCount(folder, "out.pdf"), 2);
 }
 
 TEST_F(PrintCommand, AListTooLongForAnyPageIsPrintedAsFarAsItFitsAndNamed) {
