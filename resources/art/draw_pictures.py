@@ -302,6 +302,36 @@ ICON_SIZES = [
 ] + [(size, lambda size=size: draw_stroke_icon(size)) for size in sorted(STROKE_ICONS)]
 
 
+# The studio's icons: the game's icon at the same size with a pencil laid across its lower
+# right corner, as the program that writes the puzzles the game plays.
+
+def draw_pencil(c, size):
+    """A pencil pointing down to the left, its point near the tile's bottom edge."""
+    unit = size / 32
+    along = (-1 / math.sqrt(2), 1 / math.sqrt(2))
+    across = (1 / math.sqrt(2), 1 / math.sqrt(2))
+    half = max(1.5, 2.6 * unit)
+    end = (31.0 * unit, 13.0 * unit)
+
+    def at(distance, side):
+        return (round(end[0] + along[0] * distance * unit + across[0] * side),
+                round(end[1] + along[1] * distance * unit + across[1] * side))
+
+    def band(start, stop, colour):
+        c.polygon([at(start, -half), at(stop, -half), at(stop, half), at(start, half)], colour, BLACK)
+    band(0, 3, MAGENTA)       # the rubber
+    band(3, 5, SILVER)        # its metal band
+    band(5, 17, YELLOW)       # the painted body
+    c.polygon([at(17, -half), at(22, 0), at(17, half)], OLIVE, BLACK)  # the sharpened wood
+    c.fill_polygon([at(20.2, -half * 0.36), at(22, 0), at(20.2, half * 0.36)], BLACK)
+
+
+def draw_studio_icon(size, draw_game_icon):
+    c = draw_game_icon()
+    draw_pencil(c, size)
+    return c
+
+
 # Each picture at 1x, and drawn again at 2x and 3x for screens of more device pixels as
 # NAME@2x.bmp and NAME@3x.bmp; the game takes the drawing for its ratio (the next larger one,
 # scaled down, between two).
@@ -328,6 +358,9 @@ def main():
     for size, draw in sorted(ICON_SIZES):
         path = os.path.join(resources, 'icons', 'LOGO-%d.png' % size)
         draw().write_png(path)
+        print('wrote', path)
+        path = os.path.join(resources, 'icons', 'STUDIO-%d.png' % size)
+        draw_studio_icon(size, draw).write_png(path)
         print('wrote', path)
 
 
