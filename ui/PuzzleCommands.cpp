@@ -71,6 +71,11 @@ void PuzzleCommands::Open() {
   StartChosenPuzzle();
 }
 
+void PuzzleCommands::PlayGiven() {
+  state_.elapsedSeconds = 0;
+  StartChosenPuzzle();
+}
+
 void PuzzleCommands::Save() {
   if (!state_.puzzleActive || !state_.unsavedProgress) return;
   if (!SavePuzzle(state_, state_.currentFileName + ".SPZ", state_.bookBaseName + ".SBK")) {

@@ -1,5 +1,6 @@
 // BitmapButtonTest.cpp: the raised and pressed looks of a bar button, and who gets to draw.
 #include <QImage>
+#include <QString>
 
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
@@ -137,6 +138,39 @@ TEST_F(BitmapButtonTest, AtRatioTwoTheFaceIsTheLogicalFaceDoubled) {
       for (int x = 0; x < device.width(); ++x) {
         ASSERT_EQ(device.pixel(x, y), face.pixel(x / 2, y / 2))
             << c.what << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// A button that names its picture draws the drawing made for its face's ratio: inside the
+// frame and bevel, every device pixel is the drawing's own.
+TEST_F(BitmapButtonTest, ANamedPictureIsTheDrawingForTheFacesRatio) {
+  std::unique_ptr<BoardWindow> window = MakeMainWindow();
+  // clang-format off
+  const struct {
+    int ratio;
+    const char* drawing;
+  } kDrawings[] = {
+      {1, ":/bitmaps/LG_OPEN.bmp"},
+      {2, ":/bitmaps/LG_OPEN@2x.bmp"},
+      {3, ":/bitmaps/LG_OPEN@3x.bmp"},
+  };
+  // clang-format on
+  for (const auto& d : kDrawings) {
+    BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, "LG_OPEN");
+    QImage device(85 * d.ratio, 57 * d.ratio, QImage::Format_RGB32);
+    device.fill(qRgb(0, 128, 0));
+    device.setDevicePixelRatio(d.ratio);
+    DeviceContext dc(device, nullptr);
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, platform::kDrawEntire,
+                                    0, &dc, platform::Rect{0, 0, 85, 57}});
+    const QImage drawing =
+        QImage(QString::fromLatin1(d.drawing)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(85 * d.ratio, drawing.width()) << d.drawing;
+    for (int y = 3 * d.ratio; y < 53 * d.ratio; ++y) {
+      for (int x = 4 * d.ratio; x < 81 * d.ratio; ++x) {
+        ASSERT_EQ(drawing.pixel(x, y), device.pixel(x, y)) << d.drawing << " at " << x << "," << y;
       }
     }
   }

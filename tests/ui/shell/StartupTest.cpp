@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "model/BoardGeometry.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/PuzzleApp.h"
@@ -51,11 +53,16 @@ TEST_F(StartupTest, MainWindowIconIsTheLogoWithItsLargerDrawings) {
   std::unique_ptr<BoardWindow> window = puzzleApp.InitMainWindow();
   ASSERT_TRUE(window->create());
   const QIcon icon = window->widget()->windowIcon();
-  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {256, 256}}));
-  const QImage logo =
-      QImage(QStringLiteral(":/icons/LOGO.bmp")).convertToFormat(QImage::Format_ARGB32);
-  ASSERT_FALSE(logo.isNull());
-  EXPECT_EQ(icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), logo);
+  // The logo, its 2x and 3x drawings, and the desktop's larger drawings.
+  EXPECT_EQ(icon.availableSizes(),
+            (QList<QSize>{{32, 32}, {64, 64}, {96, 96}, {48, 48}, {256, 256}}));
+  for (const auto& [size, file] : {std::pair{32, ":/icons/LOGO.bmp"},
+                                   {64, ":/icons/LOGO@2x.bmp"},
+                                   {96, ":/icons/LOGO@3x.bmp"}}) {
+    const QImage logo = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(logo.isNull()) << file;
+    EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), logo) << file;
+  }
   window->destroy();
 }
 
