@@ -76,6 +76,58 @@ void UnlinkQuietly(const std::string& name) {
   errno = saved;
 }
 
+bool WriteAllTo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = FileSystem().write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Copies the bytes and permissions of name into a new file beside it: the copy's name, or
+// empty with errno set and no copy left.
+std::string CopyBeside(const std::string& name) {
+  const int in = OpenRetrying(name.c_str(), O_RDONLY);
+  if (in < 0) return {};
+  std::string bytes;
+  char chunk[4096];
+  ssize_t got;
+  struct stat info;
+  bool ok = FileSystem().fstat(in, &info) == 0;
+  while (ok && (got = FileSystem().read(in, chunk, sizeof chunk)) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    ok = got > 0;
+    if (ok) bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  const int readError = errno;
+  FileSystem().close(in);
+  if (!ok) {
+    errno = readError;
+    return {};
+  }
+  int fd = -1;
+  std::string copy = MakeBeside(name, [&](const std::string& candidate) {
+    fd = OpenRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
+    return fd >= 0;
+  });
+  if (copy.empty()) return {};
+  ok = FileSystem().fchmod(fd, info.st_mode & 07777) == 0 && WriteAllTo(fd, bytes) &&
+       FileSystem().fsync(fd) == 0;
+  const int writeError = errno;
+  if (FileSystem().close(fd) != 0 && errno != EINTR) ok = false;
+  if (!ok) {
+    FileSystem().unlink(copy.c_str());
+    errno = writeError;
+    return {};
+  }
+  return copy;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& name) {
@@ -107,20 +159,11 @@ bool FileReplacement::create() {
 }
 
 bool FileReplacement::writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (fd_ < 0) {
-      errno = EBADF;
-      return false;
-    }
-    const ssize_t written = FileSystem().write(fd_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
   }
-  return true;
+  return WriteAllTo(fd_, bytes);
 }
 
 bool FileReplacement::sync() {
@@ -154,6 +197,10 @@ bool FileReplacement::keepOld() {
   oldName_ = MakeBeside(target_, [&](const std::string& name) {
     return FileSystem().link(target_.c_str(), name.c_str()) == 0;
   });
+  if (oldName_.empty() && (errno == EPERM || errno == ENOTSUP || errno == EMLINK)) {
+    // A file system without hard links: the old file is kept as a copy instead.
+    oldName_ = CopyBeside(target_);
+  }
   keptOld_ = !oldName_.empty();
   return keptOld_;
 }

@@ -14,6 +14,10 @@ struct CellReading {
   friend bool operator==(const CellReading&, const CellReading&) = default;
 };
 
+// Whether the puzzle on the board is over, its last word found: the board shows erased then,
+// until the next puzzle, and reads so.
+bool BoardShowsComplete(const GameState& state);
+
 // The puzzle's title while a puzzle is on the board, "<title>: puzzle complete" once its last
 // word is found (the board shows erased then), else "Board".
 std::string BoardName(const GameState& state);

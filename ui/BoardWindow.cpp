@@ -24,8 +24,10 @@ namespace {
 using platform::Message;
 using platform::Msg;
 
-// The main window's one timer: the puzzle clock's tick.
+// The puzzle clock's tick; and the one-off timer that runs the first command once the
+// window is shown.
 constexpr int kClockTimerId = 1;
+constexpr int kFirstCommandTimerId = 2;
 
 struct BarButton {
   int id;
@@ -88,13 +90,17 @@ BoardWindow::BoardWindow(platform::Application& app, GameState& state)
   route(Msg::KillFocus, [this](const Message& m) {
     if (m.id == ids::kBoardGrid) keyboard_.BoardFocusChanged();
   });
-  route(Msg::Timer, [this](const Message&) { ClockTickResponse(); });
+  route(Msg::Timer, [this](const Message& m) {
+    if (m.id != kFirstCommandTimerId) return ClockTickResponse();
+    killTimer(kFirstCommandTimerId);
+    if (firstCommand_ == FirstCommand::OpenBook) return commands_.Open();
+    commands_.PlayGiven();
+  });
   route(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
-  onCommand(ids::kWordList, [this](int code) {
-    Handle([this, code] { WordListNotification(code); });
-  });
+  onCommand(ids::kWordList,
+            [this](int code) { Handle([this, code] { WordListNotification(code); }); });
   // A bar button may open a dialog or redraw the board: a drag in progress ends first.
   const auto endingDrag = [this, &command](int id, void (PuzzleCommands::*run)()) {
     command(id, [this, run] {
@@ -201,15 +207,18 @@ std::int16_t BoardWindow::ShowNote(std::string_view message, std::string_view ca
 
 platform::DeviceContext BoardWindow::boardDC() { return getDC(); }
 
-void BoardWindow::showPuzzleTitle(std::string_view title) {
-  setItemText(ids::kPuzzleTitle, title);
-}
+void BoardWindow::showPuzzleTitle(std::string_view title) { setItemText(ids::kPuzzleTitle, title); }
 
 void BoardWindow::updateBoard() { updateWindow(); }
 
 void BoardWindow::capturePointer() { setCapture(); }
 
 void BoardWindow::releasePointer() { releaseCapture(); }
+
+void BoardWindow::BeginWith(FirstCommand command) {
+  firstCommand_ = command;
+  setTimer(kFirstCommandTimerId, 0);
+}
 
 void BoardWindow::startClock() { setTimer(kClockTimerId, kClockIntervalMs); }
 

@@ -49,6 +49,12 @@ class BoardWindow : public platform::Window,
   // Ends a drag in progress; with unsaved progress on the board the player is asked first.
   bool canClose() override;
 
+  // What the window does first, once it is shown and the loop runs: the file the game was
+  // started on. PlayGivenPuzzle starts currentFileName under currentTitle; OpenBook runs
+  // Open on bookBaseName's book.
+  enum class FirstCommand { PlayGivenPuzzle, OpenBook };
+  void BeginWith(FirstCommand command);
+
   // The modal NOTE dialog with this window as parent: 1 Ok, 2 Cancel, Escape or failure.
   std::int16_t ShowNote(std::string_view message, std::string_view caption,
                         unsigned beepType) override;
@@ -92,6 +98,7 @@ class BoardWindow : public platform::Window,
   KeyboardSelection keyboard_;
   PuzzleLoader loader_;
   PuzzleCommands commands_;
+  FirstCommand firstCommand_ = FirstCommand::PlayGivenPuzzle;
 };
 
 }  // namespace lexigrid

@@ -17,10 +17,8 @@ struct GameNote {
 inline constexpr GameNote kPuzzleWillBeLost{"Current puzzle will be lost!", "WARNING",
                                             platform::kBeepQuestion};
 inline constexpr GameNote kPuzzleSaved{"Puzzle has been saved!", "NOTE", platform::kBeepDefault};
-inline constexpr GameNote kUnableToSave{"Unable to save puzzle!", "ERROR",
-                                        platform::kBeepQuestion};
-inline constexpr GameNote kBookNotFound{"Puzzle Book not found!", "ERROR",
-                                        platform::kBeepQuestion};
+inline constexpr GameNote kUnableToSave{"Unable to save puzzle!", "ERROR", platform::kBeepQuestion};
+inline constexpr GameNote kBookNotFound{"Puzzle Book not found!", "ERROR", platform::kBeepQuestion};
 inline constexpr GameNote kBookCorrupted{"Puzzle Book has been corrupted!", "ERROR",
                                          platform::kBeepQuestion};
 // A puzzle file or its saved progress file.

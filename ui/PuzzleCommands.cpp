@@ -4,7 +4,8 @@
 #include <string>
 
 #include "files/ProgressFile.h"
-#include "files/PuzzleBook.h"
+#include "files/PuzzleSave.h"
+#include "files/ReadResult.h"
 #include "model/ProgressReplay.h"
 #include "platform/Messages.h"
 #include "resources/ControlIds.h"
@@ -70,12 +71,14 @@ void PuzzleCommands::Open() {
   StartChosenPuzzle();
 }
 
+void PuzzleCommands::PlayGiven() {
+  state_.elapsedSeconds = 0;
+  StartChosenPuzzle();
+}
+
 void PuzzleCommands::Save() {
   if (!state_.puzzleActive || !state_.unsavedProgress) return;
-  // The progress first: a saved book never lists a puzzle whose progress was not written.
-  if (!WriteProgress(state_, state_.currentFileName + ".SPZ") ||
-      !AppendToBook(state_, state_.bookBaseName + ".SBK", state_.currentTitle,
-                    state_.currentFileName)) {
+  if (!SavePuzzle(state_, state_.currentFileName + ".SPZ", state_.bookBaseName + ".SBK")) {
     dialogs_.ShowNote(kUnableToSave);
     return;
   }
@@ -94,11 +97,12 @@ void PuzzleCommands::Restore() {
   if (!state_.selectionValid) return;
   held.keep();
   if (!StartChosenPuzzle()) return;
-  if (!ReadProgress(state_, state_.currentFileName + ".SPZ")) {
+  const std::int16_t progress = ReadProgressFile(state_, state_.currentFileName + ".SPZ");
+  if (progress != kFileRead) {
     // The puzzle stays on the board to be played from its start, so its clock starts from
     // zero too rather than from the count of the puzzle played before.
     state_.elapsedSeconds = 0;
-    dialogs_.ShowNote(kPuzzleFileNotFound);
+    dialogs_.ShowNote(progress == kFileNotFound ? kPuzzleFileNotFound : kPuzzleFileCorrupted);
     return;
   }
   // A record that names a row the puzzle no longer has, or other cells than that row's, means

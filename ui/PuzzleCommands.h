@@ -21,6 +21,9 @@ class PuzzleCommands {
 
   // A puzzle of the puzzle book, picked in the selection dialog, replaces the one in play.
   void Open();
+  // The puzzle the game was started on (currentTitle and currentFileName set), started as
+  // Open starts its pick.
+  void PlayGiven();
   // Writes the progress file and lists the puzzle in the saved book, with progress to save.
   void Save();
   // A puzzle of the saved book, picked in the restore dialog, with its finds replayed.

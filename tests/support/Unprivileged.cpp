@@ -24,14 +24,21 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-// Hands the tree to nobody, drops every right of root and runs body: the child's answer.
-std::string InChild(const std::filesystem::path& tree, const std::function<std::string()>& body) {
+// Gives tree and everything in it (links themselves, not what they name) to owner: false when
+// any of it could not be given.
+bool GiveTree(const std::filesystem::path& tree, uid_t owner) {
+  bool given = ::lchown(tree.c_str(), owner, owner) == 0;
   std::error_code ignored;
-  ::lchown(tree.c_str(), kNobody, kNobody);
   for (auto it = std::filesystem::recursive_directory_iterator(tree, ignored);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    ::lchown(it->path().c_str(), kNobody, kNobody);
+    given = ::lchown(it->path().c_str(), owner, owner) == 0 && given;
   }
+  return given;
+}
+
+// Hands the tree to nobody, drops every right of root and runs body: the child's answer.
+std::string InChild(const std::filesystem::path& tree, const std::function<std::string()>& body) {
+  if (!GiveTree(tree, kNobody)) return "child failed: cannot hand the tree to nobody";
   if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
       ::setresuid(kNobody, kNobody, kNobody) != 0) {
     return "child failed: cannot become nobody";
@@ -69,12 +76,7 @@ std::string RunUnprivileged(const std::filesystem::path& tree,
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed: it died";
   // The tree goes back to root, so the test's own clean-up and checks work as before.
-  std::error_code ignored;
-  ::lchown(tree.c_str(), 0, 0);
-  for (auto it = std::filesystem::recursive_directory_iterator(tree, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    ::lchown(it->path().c_str(), 0, 0);
-  }
+  if (!GiveTree(tree, 0)) return "child failed: cannot give the tree back to root";
   return answer;
 }
 

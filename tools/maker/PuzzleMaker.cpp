@@ -26,7 +26,8 @@ std::vector<std::size_t> Pick(std::size_t size, std::optional<std::size_t> pick,
 }
 
 MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
-                 std::optional<std::size_t> pick, long budget, Prng& random, SearchStop& stop);
+                 std::optional<std::size_t> pick, long budget, const BlockedWords& blocked,
+                 Prng& random, SearchStop& stop);
 
 std::string ReasonOf(const MakeOutcome& outcome, std::size_t wanted) {
   if (outcome.stopped) return "stopped before the puzzle was made";
@@ -49,7 +50,8 @@ MakeOutcome MakePuzzle(const MakeRequest& request) {
   if (request.timeLimit) deadline = std::chrono::steady_clock::now() + *request.timeLimit;
   SearchStop stop(request.stop, deadline);
   Prng random(request.seed);
-  MakeOutcome outcome = Make(words, level, pick, budget, random, stop);
+  const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
+  MakeOutcome outcome = Make(words, level, pick, budget, blocked, random, stop);
   outcome.stopped = !outcome.ok && stop.stopRequested();
   if (!outcome.ok) outcome.reason = ReasonOf(outcome, pick ? *pick : words.size());
   return outcome;
@@ -58,7 +60,8 @@ MakeOutcome MakePuzzle(const MakeRequest& request) {
 namespace {
 
 MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
-                 std::optional<std::size_t> pick, long budget, Prng& random, SearchStop& stop) {
+                 std::optional<std::size_t> pick, long budget, const BlockedWords& blocked,
+                 Prng& random, SearchStop& stop) {
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   long remaining = budget;  // shared by every pick and placement, so a failure comes soon
@@ -112,7 +115,7 @@ MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
         }
       }
       Grid grid = placed.grid;
-      if (!FillGrid(grid, letters, placements, pool, random)) continue;
+      if (!FillGrid(grid, letters, placements, pool, random, blocked)) continue;
       outcome.ok = true;
       outcome.unplaced.clear();
       outcome.puzzle.letterLine = GridText(grid);

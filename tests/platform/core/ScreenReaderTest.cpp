@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/CellGrid.h"
+#include "platform/WindowProbe.h"
 #include "platform/internal/Accessibility.h"
 #include "platform/internal/CellGridWidget.h"
 #include "tests/platform/core/PlatformFixture.h"
@@ -40,7 +41,7 @@ class ScreenReaderTest : public PlatformTest {
     showAndActivate(window);
   }
 
-  QWidget* item(int id) const { return window.itemWidget(id); }
+  QWidget* item(int id) const { return platform::ItemWidget(window, id); }
   QAccessibleInterface* rowOf(int id, int row) const {
     return QAccessible::queryAccessibleInterface(item(id))->tableInterface()->cellAt(row, 0);
   }

@@ -11,6 +11,7 @@
 
 #include "model/BoardGeometry.h"
 #include "tests/ui/play/PlayFixture.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -63,7 +64,7 @@ class AccessibilityTest : public PlayTest {
     return QAccessible::queryAccessibleInterface(window->widget());
   }
   QAccessibleInterface* Board() const {
-    return QAccessible::queryAccessibleInterface(window->itemWidget(ids::kBoardGrid));
+    return QAccessible::queryAccessibleInterface(platform::ItemWidget(*window, ids::kBoardGrid));
   }
   // The main window's children, as "role name".
   std::vector<std::string> Children() const {
@@ -127,14 +128,14 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfLettersNamedByThePuzzle) {
     EXPECT_EQ(l.row * 15 + l.column, board->indexOfChild(cell));
     EXPECT_EQ(board, cell->parent());
   }
-  EXPECT_EQ("Pets",
-            Text(QAccessible::queryAccessibleInterface(window->itemWidget(ids::kPuzzleTitle))));
+  EXPECT_EQ("Pets", Text(QAccessible::queryAccessibleInterface(
+                        platform::ItemWidget(*window, ids::kPuzzleTitle))));
 }
 
 TEST_F(AccessibilityTest, TheFocusedCellFollowsTheCursorAndTheAnchorIsSelected) {
   OpenPuzzle(1);
   Activate();
-  window->itemWidget(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  platform::ItemWidget(*window, ids::kWordList)->setFocus(Qt::OtherFocusReason);
   QAccessibleTableInterface* table = Board()->tableInterface();
   EXPECT_FALSE(table->cellAt(0, 0)->state().focused) << "the board has no focus yet";
   EXPECT_EQ(nullptr, Board()->focusChild());
