@@ -37,6 +37,7 @@
 #include "resources/GameTemplates.h"
 #include "ui/BoardWindow.h"
 #include "ui/PuzzleApp.h"
+#include "platform/WindowProbe.h"
 
 extern char** environ;
 
@@ -96,27 +97,31 @@ void RubberBandMove(benchmark::State& bench, bool shown) {
   FillBoard(*gBoard, 40);
   const platform::Point press = CellCentre(gBoard->state, 7, 7);
   const platform::Point ends[2] = {{press.x + 120, press.y + 70}, {press.x - 100, press.y + 45}};
-  window.dispatch(platform::Message{.msg = platform::Msg::LButtonDown, .x = press.x, .y = press.y});
+  platform::Dispatch(
+      window, platform::Message{.msg = platform::Msg::LButtonDown, .x = press.x, .y = press.y});
   QCoreApplication::processEvents();
   int next = 0;
   for (auto _ : bench) {
     const platform::Point& to = ends[next];
     next ^= 1;
     if (shown) {
-      window.dispatch(platform::Message{.msg = platform::Msg::MouseMove, .x = to.x, .y = to.y});
+      platform::Dispatch(window,
+                         platform::Message{.msg = platform::Msg::MouseMove, .x = to.x, .y = to.y});
       QCoreApplication::processEvents();
       continue;
     }
     // Timed by hand around the move alone: pausing the benchmark's own timer costs more
     // than the move.
     const auto begin = std::chrono::steady_clock::now();
-    window.dispatch(platform::Message{.msg = platform::Msg::MouseMove, .x = to.x, .y = to.y});
+    platform::Dispatch(window,
+                       platform::Message{.msg = platform::Msg::MouseMove, .x = to.x, .y = to.y});
     const auto end = std::chrono::steady_clock::now();
     bench.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     QCoreApplication::processEvents();
   }
   // Released where it was pressed: no word starts there, so nothing is found.
-  window.dispatch(platform::Message{.msg = platform::Msg::LButtonUp, .x = press.x, .y = press.y});
+  platform::Dispatch(
+      window, platform::Message{.msg = platform::Msg::LButtonUp, .x = press.x, .y = press.y});
 }
 
 // The right button outside a drag: every ring is drawn again in the next colour.
@@ -125,7 +130,8 @@ void RingColourChange(benchmark::State& bench) {
   FillBoard(*gBoard, 40);
   const platform::Point at = CellCentre(gBoard->state, 3, 3);
   for (auto _ : bench) {
-    window.dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = at.x, .y = at.y});
+    platform::Dispatch(window,
+                       platform::Message{.msg = platform::Msg::RButtonDown, .x = at.x, .y = at.y});
     QCoreApplication::processEvents();
   }
   bench.counters["rings"] = 40;

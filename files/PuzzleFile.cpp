@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "files/FileBounds.h"
 #include "files/FileHeader.h"
 #include "files/MakerLine.h"
 #include "files/ReadResult.h"
@@ -14,7 +15,7 @@ std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName) {
   if (!ProbeFile(fileName)) return kFileNotFound;
   TextLineFile file;
   file.openForReading(fileName);
-  if (!ReadFileHeader(file, kPuzzleFileHeader)) {
+  if (file.largerThan(kMaxGameFileBytes) || !ReadFileHeader(file, kPuzzleFileHeader)) {
     file.close();
     return kFileCorrupted;
   }

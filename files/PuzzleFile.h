@@ -8,7 +8,8 @@
 
 namespace lexigrid {
 
-// kFileRead, kFileNotFound or kFileCorrupted. Only kFileRead writes gridLine,
+// kFileRead, kFileNotFound or kFileCorrupted (damaged header lines, or a file larger than any
+// puzzle file: FileBounds.h). Only kFileRead writes gridLine,
 // puzzleWordCount and puzzleWords; the other results leave the state untouched.
 std::int16_t LoadPuzzleFile(GameState& state, const std::string& fileName);
 

@@ -1,5 +1,4 @@
-// TextLineFile.cpp: the line file over POSIX descriptors, its 128-byte buffer, and the probes
-// before opening.
+// TextLineFile.cpp: the line file: its line rules over one 128-byte buffer and a descriptor.
 #include "files/TextLineFile.h"
 
 #include <fcntl.h>
@@ -8,13 +7,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <memory>
 #include <optional>
-#include <random>
 
 #include "files/FatalFileError.h"
+#include "files/FileReplacement.h"
 #include "files/FileSite.h"
 #include "files/FileSystemSeam.h"
-#include "files/SafeFileName.h"
 #include "model/TextToInteger.h"
 
 namespace lexigrid {
@@ -26,11 +25,7 @@ constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;
 constexpr int kEndMarker = 26;
 constexpr std::size_t kTokenChars = 32;
-constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, like any ordinary file
-
-FileWriteCall gWriteCall = &::write;
-FileReadCall gReadCall = &::read;
 
 [[noreturn]] void Fail(int errorNumber, FileSite site) {
   throw FatalFileError(errorNumber, kFileSegment, static_cast<std::uint16_t>(site));
@@ -38,38 +33,7 @@ FileReadCall gReadCall = &::read;
 
 [[noreturn]] void FailFromErrno(FileSite site) { Fail(FileErrorNumber(errno), site); }
 
-int OpenRetrying(const char* name, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(name, flags | kOpenFlags, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-// A file without any write permission bit is read-only for every user, root included.
-bool IsReadOnly(const struct stat& info) { return (info.st_mode & 0222) == 0; }
-
-// The folder part of name, with its trailing '/', or "" for a name of the current folder.
-std::string FolderOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 }  // namespace
-
-FileWriteCall SwapFileWriteCall(FileWriteCall replacement) {
-  const FileWriteCall previous = gWriteCall;
-  gWriteCall = replacement != nullptr ? replacement : &::write;
-  return previous;
-}
-
-FileWriteCall CurrentFileWriteCall() { return gWriteCall; }
-
-FileReadCall SwapFileReadCall(FileReadCall replacement) {
-  const FileReadCall previous = gReadCall;
-  gReadCall = replacement != nullptr ? replacement : &::read;
-  return previous;
-}
 
 struct TextLineFile::Impl {
   enum class Mode { Closed, Reading, Writing };
@@ -80,20 +44,25 @@ struct TextLineFile::Impl {
   std::size_t position = 0;  // reading: next byte of buffer; writing: bytes waiting in buffer
   std::size_t length = 0;    // reading: bytes in buffer
   bool physicalEnd = false;  // reading: the disk has no more bytes
-  std::string replacedName;  // writing through openForReplacing: the file to put in place
-  std::string tempName;      // ... and the new file beside it
+  // Writing a replacement: the new file, which owns fd; ownReplacement when close() also
+  // puts it in place (openForReplacing), else it belongs to the caller (openInto).
+  FileReplacement* replacement = nullptr;
+  std::unique_ptr<FileReplacement> ownReplacement;
 
   // Closes the descriptor and removes an unfinished replacement, raising nothing: used on
   // failures and by the destructor. Bytes still in the buffer are not written.
   void abandon() {
-    if (fd >= 0) ::close(fd);
-    if (!tempName.empty()) ::unlink(tempName.c_str());
+    if (replacement != nullptr) {
+      replacement->abandon();
+    } else if (fd >= 0) {
+      FileSystem().close(fd);
+    }
     fd = -1;
     mode = Mode::Closed;
     position = length = 0;
     physicalEnd = false;
-    replacedName.clear();
-    tempName.clear();
+    replacement = nullptr;
+    ownReplacement.reset();
   }
 
   [[noreturn]] void failFromErrno(FileSite site) {
@@ -138,7 +107,7 @@ struct TextLineFile::Impl {
       if (physicalEnd) return -1;
       ssize_t got;
       do {
-        got = gReadCall(fd, buffer, kBufferSize);
+        got = FileSystem().read(fd, buffer, kBufferSize);
       } while (got < 0 && errno == EINTR);
       if (got < 0) failFromErrno(FileSite::ReadBuffer);
       position = 0;
@@ -167,7 +136,10 @@ struct TextLineFile::Impl {
 
   void flush() {
     if (position == 0) return;
-    const ssize_t written = gWriteCall(fd, buffer, position);
+    ssize_t written;
+    do {
+      written = FileSystem().write(fd, buffer, position);
+    } while (written < 0 && errno == EINTR);
     if (written < 0) failFromErrno(FileSite::WriteBuffer);
     if (static_cast<std::size_t>(written) != position) fail(101, FileSite::WriteBuffer);
     position = 0;
@@ -226,42 +198,25 @@ void TextLineFile::openForAppending(const std::string& name) {
   }
 }
 
-namespace {
-
-// Creates a new, empty file in name's folder under a name of its own and returns its
-// descriptor, or -1 with errno set. The new file lies in the old one's folder, so a rename
-// never crosses file systems, and its name (".lexigrid-XXXXXX.tmp") is no name the game
-// gives its own files.
-int CreateFileBeside(const std::string& name, std::string& tempName) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device seed;
-  std::minstd_rand pick(seed());
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    std::string suffix(6, 'a');
-    for (char& c : suffix) c = kLetters[pick() % (sizeof kLetters - 1)];
-    tempName = FolderOf(name) + ".lexigrid-" + suffix + ".tmp";
-    fd = OpenRetrying(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  return fd;
-}
-
-}  // namespace
-
 void TextLineFile::openForReplacing(const std::string& name) {
   if (impl_->mode != Impl::Mode::Closed) close();
-  std::string tempName;
-  const int fd = CreateFileBeside(name, tempName);
-  if (fd < 0) FailFromErrno(FileSite::OpenForReplacing);
-  impl_->startWriting(fd);
-  impl_->replacedName = name;
-  impl_->tempName = tempName;
-  // The replacement keeps the old file's permissions.
-  struct stat old;
-  if (::stat(name.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
-    impl_->failFromErrno(FileSite::OpenForReplacing);
-  }
+  auto replacement = std::make_unique<FileReplacement>(name);
+  openInto(*replacement);
+  impl_->ownReplacement = std::move(replacement);
+}
+
+void TextLineFile::openInto(FileReplacement& replacement) {
+  if (impl_->mode != Impl::Mode::Closed) close();
+  if (!replacement.create()) FailFromErrno(FileSite::OpenForReplacing);
+  impl_->startWriting(replacement.fd());
+  impl_->replacement = &replacement;
+}
+
+bool TextLineFile::largerThan(std::int64_t maxBytes) {
+  if (impl_->mode == Impl::Mode::Closed) Fail(103, FileSite::NotOpen);
+  struct stat info;
+  if (FileSystem().fstat(impl_->fd, &info) != 0) impl_->failFromErrno(FileSite::SizeLook);
+  return info.st_size > maxBytes;
 }
 
 std::string TextLineFile::readTextLine(std::size_t maxChars) {
@@ -277,6 +232,12 @@ std::string TextLineFile::readTextLine(std::size_t maxChars) {
 }
 
 std::int32_t TextLineFile::readIntegerLine() {
+  const std::optional<std::int32_t> value = tryReadIntegerLine();
+  if (!value) impl_->fail(106, FileSite::IntegerToken);
+  return *value;
+}
+
+std::optional<std::int32_t> TextLineFile::tryReadIntegerLine() {
   impl_->requireReading();
   int byte = impl_->peek();
   while (byte >= 0 && byte <= 32) {
@@ -291,9 +252,8 @@ std::int32_t TextLineFile::readIntegerLine() {
   }
   if (token.empty()) return 0;
   const std::optional<std::int32_t> value = ParseNumberToken(token);
-  if (!value) impl_->fail(106, FileSite::IntegerToken);
-  impl_->skipLine();
-  return *value;
+  if (value) impl_->skipLine();
+  return value;
 }
 
 bool TextLineFile::atEnd() {
@@ -319,70 +279,21 @@ void TextLineFile::close() {
   Impl& file = *impl_;
   if (file.mode == Impl::Mode::Closed) Fail(103, FileSite::NotOpen);
   if (file.mode == Impl::Mode::Writing) file.flush();
-  if (!file.tempName.empty() && ::fsync(file.fd) != 0) file.failFromErrno(FileSite::Sync);
-  const int fd = file.fd;
+  if (file.replacement == nullptr) {
+    const int fd = file.fd;
+    file.fd = -1;
+    if (FileSystem().close(fd) != 0 && errno != EINTR) file.failFromErrno(FileSite::Close);
+    file.abandon();
+    return;
+  }
+  FileReplacement& replacement = *file.replacement;
   file.fd = -1;
-  if (::close(fd) != 0 && errno != EINTR) file.failFromErrno(FileSite::Close);
-  if (!file.tempName.empty()) {
-    if (::rename(file.tempName.c_str(), file.replacedName.c_str()) != 0) {
-      file.failFromErrno(FileSite::Rename);
-    }
-    // Make the rename itself durable; the new contents are already safe, so a folder that
-    // refuses this changes nothing the game relies on.
-    const std::string folder = FolderOf(file.replacedName);
-    const int folderFd =
-        OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-      ::fsync(folderFd);
-      ::close(folderFd);
-    }
-    file.tempName.clear();
-  }
+  if (!replacement.sync()) file.failFromErrno(FileSite::Sync);
+  if (!replacement.closeFile()) file.failFromErrno(FileSite::Close);
+  if (file.ownReplacement && !replacement.putInPlace()) file.failFromErrno(FileSite::Rename);
+  // What openInto made stays for its owner to put in place.
+  if (!file.ownReplacement) file.replacement = nullptr;
   file.abandon();
-}
-
-bool ProbeFile(const std::string& name) {
-  if (!IsSafeFileName(name)) return false;
-  struct stat info;
-  if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || IsReadOnly(info)) return false;
-  const int fd = OpenRetrying(name.c_str(), O_RDWR);
-  if (fd < 0) return false;
-  return ::close(fd) == 0 || errno == EINTR;
-}
-
-bool CreateEmptyFile(const std::string& name) {
-  if (!IsSafeFileName(name)) return false;
-  struct stat info;
-  if (::stat(name.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info)))
-    return false;
-  const int fd = OpenRetrying(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
-  if (fd < 0) return false;
-  return ::close(fd) == 0 || errno == EINTR;
-}
-
-bool PrepareForReplacing(const std::string& name) {
-  if (!IsSafeFileName(name)) return false;
-  struct stat info;
-  if (::stat(name.c_str(), &info) != 0) {
-    if (errno != ENOENT) return false;
-    // Nothing to keep: show that the folder takes a new file under this name, and take the
-    // trial file away again, so a failed save leaves no file where there was none.
-    const int fd = OpenRetrying(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, kNewFileMode);
-    if (fd < 0) return false;
-    ::close(fd);
-    return ::unlink(name.c_str()) == 0;
-  }
-  if (!S_ISREG(info.st_mode) || IsReadOnly(info)) return false;
-  // Opening for writing without O_TRUNC tests the rights and leaves the contents alone.
-  const int fd = OpenRetrying(name.c_str(), O_WRONLY);
-  if (fd < 0) return false;
-  if (::close(fd) != 0 && errno != EINTR) return false;
-  // The replacement is made beside the old file, so the folder must take a new file too.
-  std::string trialName;
-  const int trial = CreateFileBeside(name, trialName);
-  if (trial < 0) return false;
-  ::close(trial);
-  return ::unlink(trialName.c_str()) == 0;
 }
 
 }  // namespace lexigrid

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/FileProbe.h"
+
 namespace lexigrid {
+
+class FileReplacement;
 
 // Line rules: CR ends a line and one LF directly after a CR belongs to it; any other LF is
 // data. The data end at the first Ctrl-Z (26) or at the physical end. Lines are written
@@ -28,6 +33,13 @@ class TextLineFile {
   // Writes to a new file beside name; close() puts it in name's place by rename only after
   // every byte reached the disk. Until then, and on any failure, name keeps what it held.
   void openForReplacing(const std::string& name);
+  // Writes into replacement's new file, which this call creates; close() makes the bytes
+  // durable and closes it, and the replacement's owner decides when it takes its place.
+  // replacement outlives the writing.
+  void openInto(FileReplacement& replacement);
+
+  // The open file holds more than maxBytes bytes (its size as the system reports it).
+  bool largerThan(std::int64_t maxBytes);
 
   // One field of 0 to maxChars characters, then a skip to the next line.
   std::string readTextLine(std::size_t maxChars);
@@ -35,6 +47,9 @@ class TextLineFile {
   // skip to the next line. The data ending first gives 0; a token that is not a number raises
   // FatalFileError 106.
   std::int32_t readIntegerLine();
+  // As readIntegerLine, but a token that is not a number gives no value instead of raising;
+  // its line is then not skipped.
+  std::optional<std::int32_t> tryReadIntegerLine();
   // True when no byte is left or the next byte is the end marker.
   bool atEnd();
 
@@ -50,19 +65,5 @@ class TextLineFile {
   struct Impl;
   Impl* impl_;
 };
-
-// The file exists and can be opened for reading and writing. A file without any write
-// permission bit counts as read-only and gives false for every user, root included.
-// A name that is not a plain file name of this folder (see SafeFileName.h) gives false.
-bool ProbeFile(const std::string& name);
-
-// The file now exists and is empty. False for a read-only file and for an unsafe name.
-bool CreateEmptyFile(const std::string& name);
-
-// The probe before openForReplacing, which never empties what it may replace: an existing
-// file is left as it is and must be a writable file (a read-only one gives false); for a
-// missing one the folder must accept a new file of that name, and no file is left behind.
-// An unsafe name gives false.
-bool PrepareForReplacing(const std::string& name);
 
 }  // namespace lexigrid

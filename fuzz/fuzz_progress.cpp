@@ -4,24 +4,33 @@
 #include <cstdint>
 
 #include "FuzzFolder.h"
-#include "files/FatalFileError.h"
 #include "files/ProgressFile.h"
+#include "files/ReadResult.h"
 
 using namespace lexigrid;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::WriteInput("FUZZ.SPZ", data, size);
   GameState state;
-  try {
-    if (!ReadProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not found");
-  } catch (const FatalFileError& e) {
-    if (e.errorNumber() != 106) fuzz::Broken("a fatal error other than a bad token");
-    return 0;
+  state.elapsedSeconds = 7;
+  state.foundCount = 1;
+  state.found[0] = {9, 9, 9, 9};
+  const auto foundBefore = state.found;
+  switch (ReadProgressFile(state, "FUZZ.SPZ")) {
+    case kFileNotFound:
+      fuzz::Broken("the progress file was not found");
+    case kFileCorrupted:
+      if (state.elapsedSeconds != 7 || state.foundCount != 1 || state.found != foundBefore) {
+        fuzz::Broken("a damaged progress file changed the state");
+      }
+      return 0;
+    default:
+      break;
   }
   if (state.foundCount < 0 || state.foundCount > kMaxFoundWords) fuzz::Broken("found count");
   if (!WriteProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not written");
   GameState again;
-  if (!ReadProgress(again, "FUZZ.SPZ")) fuzz::Broken("the written file was not found");
+  if (ReadProgressFile(again, "FUZZ.SPZ") != kFileRead) fuzz::Broken("the written file was not found");
   if (again.elapsedSeconds != state.elapsedSeconds || again.foundCount != state.foundCount ||
       again.found != state.found) {
     fuzz::Broken("a save did not read back as written");

@@ -101,11 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameState state;
   if (!StartPuzzle(state)) return 0;
   const std::vector<Row> started = Rows(state);
-  try {
-    if (!ReadProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not found");
-  } catch (const FatalFileError& e) {
-    if (e.errorNumber() != 106) fuzz::Broken("a fatal error other than a bad token");
-    return 0;
+  // A progress file with a token that is not a number is damaged, like any other.
+  switch (ReadProgressFile(state, "FUZZ.SPZ")) {
+    case kFileNotFound:
+      fuzz::Broken("the progress file was not found");
+    case kFileCorrupted:
+      if (Rows(state) != started) fuzz::Broken("a damaged progress file changed the puzzle");
+      return 0;
+    default:
+      break;
   }
   const int records = state.foundCount;
   const std::vector<FoundWord> saved(state.found.begin(), state.found.begin() + records);
@@ -155,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What Save writes, Restore brings back as it was.
   if (!WriteProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not written");
   GameState restored;
-  if (!StartPuzzle(restored) || !ReadProgress(restored, "FUZZ.SPZ"))
+  if (!StartPuzzle(restored) || ReadProgressFile(restored, "FUZZ.SPZ") != kFileRead)
     fuzz::Broken("the saved puzzle did not load");
   if (!ReplayFoundWords(restored)) fuzz::Broken("a game's own save was refused on restore");
   if (Rows(restored) != Rows(state) || restored.foundCount != state.foundCount ||

@@ -2,9 +2,13 @@
 #include "launch/BundledFiles.h"
 
 #include <algorithm>
-#include <random>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "files/FileReplacement.h"
 
 namespace lexigrid::launch {
 
@@ -17,29 +21,20 @@ bool Taken(const fs::path& name) {
   return fs::exists(fs::symlink_status(name, ec));
 }
 
-// A name in folder that no one else picks: the copy is written there before it is put in place.
-fs::path HiddenName(const fs::path& folder, const fs::path& name) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::random_device random;
-  std::string suffix;
-  for (int i = 0; i < 12; ++i) suffix += kDigits[random() % 16];
-  return folder / ("." + name.string() + "." + suffix + ".part");
-}
-
-// Puts the finished copy at target unless something took the name meanwhile. A hard link
-// never replaces a name; where the file system has none, a rename does the same job.
-std::error_code PutInPlace(const fs::path& copy, const fs::path& target) {
-  std::error_code ec;
-  fs::create_hard_link(copy, target, ec);
-  if (ec && !Taken(target)) {
-    ec.clear();
-    fs::rename(copy, target, ec);
-  } else {
-    ec.clear();
+// Copies source to target through a new file beside target, put in place only while no one
+// else has taken the name. The error, or none.
+std::error_code CopyWhole(const fs::path& source, const fs::path& target) {
+  std::ifstream in(source, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in || in.bad()) return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  FileReplacement copy(target.string());
+  if (copy.create() && copy.writeAll(bytes.str()) && copy.finish() && copy.putInPlaceIfFree()) {
+    return {};
   }
-  std::error_code ignored;
-  fs::remove(copy, ignored);
-  return ec;
+  // A name taken meanwhile is someone's own file, left as it is.
+  if (errno == EEXIST) return {};
+  return std::error_code(errno, std::generic_category());
 }
 
 }  // namespace
@@ -77,12 +72,9 @@ std::string CopyMissingBundledFiles(const fs::path& bundled, const fs::path& fol
   for (const fs::path& name : files) {
     const fs::path target = folder / name;
     if (Taken(target)) continue;
-    const fs::path copy = HiddenName(folder, name);
-    fs::copy_file(bundled / name, copy, ec);
-    if (!ec) ec = PutInPlace(copy, target);
+    errno = 0;
+    ec = CopyWhole(bundled / name, target);
     if (ec) {
-      std::error_code ignored;
-      fs::remove(copy, ignored);
       return "cannot copy the bundled file \"" + name.string() + "\" into \"" + folder.string() +
              "\": " + ec.message();
     }

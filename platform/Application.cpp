@@ -16,7 +16,6 @@
 #include "platform/internal/ClientArea.h"
 #include "platform/internal/FatalBox.h"
 #include "platform/internal/GuardedCall.h"
-#include "platform/internal/OwnerDrawButton.h"
 #include "platform/Window.h"
 #include "platform/internal/WindowImpl.h"
 
@@ -52,12 +51,7 @@ void Application::Impl::uncover(const QRect& screenArea) {
     if (covered.isEmpty()) continue;
     window->invalidate(Rect{covered.left(), covered.top(), covered.left() + covered.width(),
                             covered.top() + covered.height()});
-    for (const Window::Impl::Item& item : w.items) {
-      if (!item.ownerDraw || !item.widget) continue;
-      if (item.widget->geometry().intersects(covered)) {
-        static_cast<OwnerDrawButton*>(item.widget.data())->markStale();
-      }
-    }
+    w.controls.markFacesStale(covered);
   }
 }
 

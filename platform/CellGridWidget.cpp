@@ -156,7 +156,7 @@ void CellGridWidget::focusOutEvent(QFocusEvent* event) {
 void CellGridWidget::paintEvent(QPaintEvent*) {}
 
 void CellGridWidget::send(const Message& message) {
-  if (Window::Impl* owner = area_.owner()) owner->deliver(message);
+  if (Window::Impl* owner = area_.owner()) owner->messages.deliver(message);
 }
 
 // ---- CellGrid ----

@@ -10,7 +10,6 @@
 
 #include "platform/internal/Accessibility.h"
 #include "platform/internal/ApplicationImpl.h"
-#include "platform/internal/DeviceScale.h"
 #include "platform/internal/WindowImpl.h"
 
 namespace platform {
@@ -43,14 +42,11 @@ QEvent::Type ClientArea::presentRequestType() {
 
 bool ClientArea::event(QEvent* event) {
   if (event->type() == presentRequestType()) {
-    if (owner_) owner_->flushPresented();
+    if (owner_) owner_->picture.flushPresented();
     return true;
   }
   if (event->type() == paintRequestType()) {
-    if (owner_) {
-      owner_->paintPosted = false;
-      owner_->processPaint();
-    }
+    if (owner_) owner_->picture.paintRequested();
     return true;
   }
   return QWidget::event(event);
@@ -80,11 +76,8 @@ bool ClientArea::dialogKey(QKeyEvent* event) {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   if (!owner_) return;
-  owner_->matchDeviceRatio();
   QPainter painter(this);
-  const QRect area = event->rect();
-  const QImage& picture = owner_->backBuffer;
-  painter.drawImage(QRectF(area), picture, QRectF(DeviceScale::Of(picture).device(area)));
+  owner_->picture.show(painter, event->rect());
 }
 
 void ClientArea::sendMouse(Msg msg, QMouseEvent* event) {
@@ -94,7 +87,7 @@ void ClientArea::sendMouse(Msg msg, QMouseEvent* event) {
   message.msg = msg;
   message.x = at.x();
   message.y = at.y();
-  owner_->deliver(message);
+  owner_->messages.deliver(message);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
@@ -125,7 +118,7 @@ void ClientArea::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && owner_) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-      owner_->invalidateAll();
+      owner_->picture.invalidateAll();
     }
   }
   QWidget::changeEvent(event);

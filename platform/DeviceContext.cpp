@@ -589,5 +589,6 @@ Colour DeviceContext::pixel(int x, int y) const {
 
 int DeviceContext::width() const { return impl_->logicalWidth(); }
 int DeviceContext::height() const { return impl_->logicalHeight(); }
+double DeviceContext::deviceRatio() const { return impl_->scale.ratio; }
 
 }  // namespace platform

@@ -104,6 +104,9 @@ class DeviceContext {
   Colour pixel(int x, int y) const;  // reads the surface back; 0 outside it
   int width() const;
   int height() const;
+  // Device pixels to each pixel of the surface (1 on a plain screen and for a plain bitmap),
+  // for pictures drawn for it.
+  double deviceRatio() const;
 
   struct Impl;
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "platform/internal/RatioPicture.h"
 #include "platform/internal/ResourceLookup.h"
 
 namespace platform {
 
-QPixmap LoadIcon(std::string_view name) {
-  const QString path = FindResource(QStringLiteral(":/icons"), name, QStringLiteral(".bmp"));
-  return path.isEmpty() ? QPixmap() : QPixmap(path, "BMP");
+QPixmap LoadIcon(std::string_view name, double ratio) {
+  return QPixmap::fromImage(LoadRatioPicture(QStringLiteral(":/icons"), name, ratio));
 }
 
 QIcon LoadWindowIcon(std::string_view name) {
@@ -19,6 +19,13 @@ QIcon LoadWindowIcon(std::string_view name) {
   const QPixmap base = LoadIcon(name);
   if (base.isNull()) return icon;
   icon.addPixmap(base);
+  for (const double ratio : {2.0, 3.0}) {
+    QImage drawn = LoadRatioPicture(QStringLiteral(":/icons"), name, ratio);
+    if (drawn.devicePixelRatio() == ratio) {
+      drawn.setDevicePixelRatio(1.0);  // one more size of the icon
+      icon.addPixmap(QPixmap::fromImage(drawn));
+    }
+  }
   for (const char* size : {"-48", "-256"}) {
     const QString path =
         FindResource(QStringLiteral(":/icons"), std::string(name) + size, QStringLiteral(".png"));

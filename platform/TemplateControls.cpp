@@ -22,7 +22,7 @@ namespace platform {
 namespace {
 
 void SendCommand(ClientArea& client, int id, int code) {
-  if (Window::Impl* owner = client.owner()) owner->sendCommand(id, code);
+  if (Window::Impl* owner = client.owner()) owner->messages.sendCommand(id, code);
 }
 
 // A one-pixel black line round the control, inside its rectangle.
@@ -91,7 +91,8 @@ QWidget* MakeFrame(const ControlTemplate& c, ClientArea& client) {
 QWidget* MakeIcon(const ControlTemplate& c, ClientArea& client) {
   auto* label = new QLabel(&client);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const QPixmap icon = LoadIcon(c.text);
+  // Drawn for the screen the window opens on.
+  const QPixmap icon = LoadIcon(c.text, client.devicePixelRatioF());
   if (!icon.isNull()) label->setPixmap(icon);
   return label;
 }
@@ -149,8 +150,8 @@ QWidget* CreateTemplateControl(const ControlTemplate& c, ClientArea& client,
     // An icon control takes the size of its icon.
     const QPixmap icon = static_cast<QLabel*>(widget)->pixmap();
     if (!icon.isNull()) {
-      width = icon.width();
-      height = icon.height();
+      width = qRound(icon.deviceIndependentSize().width());
+      height = qRound(icon.deviceIndependentSize().height());
     }
   }
   widget->setGeometry(app.toPixelsX(c.x), app.toPixelsY(c.y), width, height);

@@ -61,13 +61,14 @@ class Window {
   virtual void setupWindow() {}             // controls exist; not yet shown
   virtual bool canClose() { return true; }  // the close query
 
-  // Handlers chosen by message and by control id; installing one again replaces it.
+  // Handlers chosen by message and by control id; installing one again replaces it. A command
+  // goes to its id's handler, else to the Msg::Command handler, else (1 and 2) to the close
+  // request described above. (Tests send messages as the platform would through WindowProbe.h.)
   void onMessage(Msg msg, std::function<void(const Message&)> handler);
   void onCommand(int controlId, std::function<void(int notifyCode)> handler);
-  // Sends a message or command to this window's handlers as the platform would. A command
-  // goes to its id's handler, else to the Msg::Command handler, else (1 and 2) to the close
-  // request described above.
-  void dispatch(const Message& message);
+  // Sends command controlId with notifyCode as a control of this window would (Escape on a
+  // control that takes every key is the window's Cancel, as everywhere else in it).
+  void sendCommand(int controlId, int notifyCode = 0);
 
   // A close request, as the close box makes it.
   void requestClose();
@@ -115,11 +116,6 @@ class Window {
   // Ctrl and letter (a to z), pressed while this window is active, send command commandId
   // with kButtonClicked, as a click on a button would. The window must be created.
   void setAccelerator(char letter, int commandId);
-  // A pixel of an owner-drawn button's face as its last draw request left it; 0 outside the
-  // face or when id names no owner-drawn button.
-  Colour facePixel(int id, int x, int y) const;
-  // The control's widget (nullptr when there is none), for the platform and for tests.
-  QWidget* itemWidget(int id) const;
 
   // The client area is a retained picture shown on screen: drawing through getDC() shows at
   // once. A paint erases the pending invalid region to the window colour, then runs the

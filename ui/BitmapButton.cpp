@@ -24,7 +24,8 @@ constexpr int kFocusInset = 4;  // the focus rectangle lies just inside the beve
 // The picture copied onto a face of the button's size, so that whatever the picture does
 // not cover (or all of it, with no picture) shows the face colour.
 platform::Bitmap MakeFace(platform::Bitmap picture, int width, int height) {
-  platform::Bitmap face = platform::Bitmap::blank(width, height, kButtonFace);
+  platform::Bitmap face =
+      platform::Bitmap::blank(width, height, kButtonFace, picture.deviceRatio());
   if (!picture.isNull()) {
     DeviceContext faceDc(face);
     DeviceContext pictureDc(picture);
@@ -57,8 +58,9 @@ void DrawFocusRectangle(DeviceContext& dc, int left, int top, int right, int bot
 
 BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
                            int width, int height, bool isDefault, std::string_view bitmapName)
-    : BitmapButton(parent, id, title, x, y, width, height, isDefault,
-                   platform::Bitmap::load(bitmapName)) {}
+    : BitmapButton(parent, id, title, x, y, width, height, isDefault, platform::Bitmap()) {
+  bitmapName_ = std::string(bitmapName);
+}
 
 BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
                            int width, int height, bool isDefault, platform::Bitmap picture)
@@ -86,6 +88,10 @@ void BitmapButton::DrawItem(const platform::DrawItemRequest& request) {
       (request.action & platform::kDrawSelect) != 0 || request.action == platform::kDrawFocus;
   pressed = (asksHeld && (request.state & platform::kStateSelected) != 0) ? 1 : 0;
   DeviceContext& dc = *request.dc;
+  if (!bitmapName_.empty() && loadedRatio_ != dc.deviceRatio()) {
+    loadedRatio_ = dc.deviceRatio();
+    bitmap = MakeFace(platform::Bitmap::load(bitmapName_, loadedRatio_), width_, height_);
+  }
   const int left = request.item.left;
   const int top = request.item.top;
   const int w = request.item.right - left;

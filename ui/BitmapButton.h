@@ -16,7 +16,9 @@ namespace lexigrid {
 inline constexpr platform::Colour kButtonFace = platform::Rgb(192, 192, 192);
 
 // An owner-drawn push button of the parent window. The title is its accessible name and is
-// never drawn. The picture is loaded once, at construction, and lives as long as the button.
+// never drawn. A picture named by its resource is loaded when the face is first drawn, drawn
+// for the face's device pixel ratio (and loaded again should that change); a picture given
+// is kept as it is.
 class BitmapButton {
  public:
   // x, y, width, height: pixels of the parent's client area; width, height > 0.
@@ -46,6 +48,8 @@ class BitmapButton {
   std::string title_;
   int x_, y_, width_, height_;
   bool isDefault_;
+  std::string bitmapName_;  // the picture's resource; empty when it was given
+  double loadedRatio_ = 0;  // the ratio bitmapName_ was last loaded for; 0 before the first
   platform::Bitmap bitmap;  // the whole face: the picture on kButtonFace
   std::int16_t pressed = 0;
 };

@@ -1,4 +1,4 @@
-// BoardWindow.cpp: the main window's start-up, message map, closing, clock and dialogs.
+// BoardWindow.cpp: the main window's start-up, message routing, closing, clock and dialogs.
 #include "ui/BoardWindow.h"
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "ui/InfoDialog.h"
 #include "ui/ListBoxStore.h"
 #include "ui/NoteDialog.h"
+#include "ui/SelectPuzzleDialog.h"
 
 namespace lexigrid {
 
@@ -23,8 +24,10 @@ namespace {
 using platform::Message;
 using platform::Msg;
 
-// The main window's one timer: the puzzle clock's tick.
+// The puzzle clock's tick; and the one-off timer that runs the first command once the
+// window is shown.
 constexpr int kClockTimerId = 1;
+constexpr int kFirstCommandTimerId = 2;
 
 struct BarButton {
   int id;
@@ -41,63 +44,75 @@ constexpr BarButton kBarButtons[] = {
     {ids::kFun, "Fun", 340, "LG_Fun"},          {ids::kExit, "Exit", 425, "LG_Exit"},
 };
 
-constexpr std::string_view kLostWarning = "Current puzzle will be lost!";
-constexpr std::string_view kWarningCaption = "WARNING";
-
 std::int16_t X16(const Message& m) { return static_cast<std::int16_t>(m.x); }
 std::int16_t Y16(const Message& m) { return static_cast<std::int16_t>(m.y); }
 
 }  // namespace
 
 BoardWindow::BoardWindow(platform::Application& app, GameState& state)
-    : platform::Window(app, "LG_BUTTON_BAR", nullptr), state_(state) {
+    : platform::Window(app, "LG_BUTTON_BAR", nullptr),
+      state_(state),
+      painter_(state, *this),
+      finder_(state, painter_, *this, *this, announcer_),
+      mouse_(state, *this, *this, painter_, finder_, announcer_),
+      keyboard_(state, *this, *this, *this, mouse_),
+      loader_(state, *this, *this, keyboard_),
+      commands_(state, painter_, loader_, *this, *this) {
   setIcon("LOGO");
-  onMessage(Msg::Paint, [this](const Message&) { WithoutKeyMarks([this] { PaintResponse(); }); });
+  const auto route = [this](Msg msg, std::function<void(const Message&)> handler) {
+    onMessage(msg, [this, handler = std::move(handler)](const Message& m) {
+      Handle([&handler, &m] { handler(m); });
+    });
+  };
+  const auto command = [this](int id, std::function<void()> handler) {
+    onCommand(id, [this, handler = std::move(handler)](int) { Handle(handler); });
+  };
+  route(Msg::Paint, [this](const Message&) { painter_.Paint(); });
   // A mouse press drops a keyboard selection; the pointer does not move or end one.
-  onMessage(Msg::LButtonDown, [this](const Message& m) {
-    DropKeySelection();
-    Press(X16(m), Y16(m));
+  route(Msg::LButtonDown, [this](const Message& m) {
+    keyboard_.DropKeySelection();
+    mouse_.Press(X16(m), Y16(m));
   });
-  onMessage(Msg::MouseMove, [this](const Message& m) {
-    if (!KeyAnchored()) Move(X16(m), Y16(m));
+  route(Msg::MouseMove, [this](const Message& m) {
+    if (!keyboard_.KeyAnchored()) mouse_.Move(X16(m), Y16(m));
   });
-  onMessage(Msg::LButtonUp, [this](const Message& m) {
-    if (KeyAnchored()) return;
-    WithoutKeyMarks([this, &m] { Release(X16(m), Y16(m)); });
-    TellScreenReader();
+  route(Msg::LButtonUp, [this](const Message& m) {
+    if (!keyboard_.KeyAnchored()) mouse_.Release(X16(m), Y16(m));
   });
-  onMessage(Msg::RButtonDown,
-            [this](const Message&) { WithoutKeyMarks([this] { RightButtonDown(); }); });
-  onMessage(Msg::KeyDown, [this](const Message& m) {
-    if (m.id == ids::kBoardGrid) BoardKeyDown(m.code, m.keyState);
+  route(Msg::RButtonDown, [this](const Message&) { mouse_.RightButtonDown(); });
+  route(Msg::KeyDown, [this](const Message& m) {
+    if (m.id == ids::kBoardGrid) keyboard_.BoardKeyDown(m.code, m.keyState);
   });
-  onMessage(Msg::SetFocus, [this](const Message& m) {
-    if (m.id == ids::kBoardGrid) BoardFocusChanged();
+  route(Msg::SetFocus, [this](const Message& m) {
+    if (m.id == ids::kBoardGrid) keyboard_.BoardFocusChanged();
   });
-  onMessage(Msg::KillFocus, [this](const Message& m) {
-    if (m.id == ids::kBoardGrid) BoardFocusChanged();
+  route(Msg::KillFocus, [this](const Message& m) {
+    if (m.id == ids::kBoardGrid) keyboard_.BoardFocusChanged();
   });
-  onMessage(Msg::Timer, [this](const Message&) { ClockTickResponse(); });
-  onMessage(Msg::DrawItem, [this](const Message& m) {
+  route(Msg::Timer, [this](const Message& m) {
+    if (m.id != kFirstCommandTimerId) return ClockTickResponse();
+    killTimer(kFirstCommandTimerId);
+    if (firstCommand_ == FirstCommand::OpenBook) return commands_.Open();
+    commands_.PlayGiven();
+  });
+  route(Msg::DrawItem, [this](const Message& m) {
     if (m.drawItem != nullptr) DrawItemResponse(*m.drawItem);
   });
-  onCommand(ids::kWordList, [this](int code) { WordListNotification(code); });
+  onCommand(ids::kWordList,
+            [this](int code) { Handle([this, code] { WordListNotification(code); }); });
   // A bar button may open a dialog or redraw the board: a drag in progress ends first.
-  const auto endingDrag = [this](void (BoardWindow::*response)()) {
-    return [this, response](int) {
-      WithoutKeyMarks([this, response] {
-        EndDrag();
-        (this->*response)();
-      });
-      TellScreenReader();
-    };
+  const auto endingDrag = [this, &command](int id, void (PuzzleCommands::*run)()) {
+    command(id, [this, run] {
+      mouse_.EndDrag();
+      (commands_.*run)();
+    });
   };
-  onCommand(ids::kOpen, endingDrag(&BoardWindow::Open));
-  onCommand(ids::kSave, endingDrag(&BoardWindow::Save));
-  onCommand(ids::kRestore, endingDrag(&BoardWindow::Restore));
-  onCommand(ids::kColor, endingDrag(&BoardWindow::NextRingColour));
-  onCommand(ids::kFun, endingDrag(&BoardWindow::Fun));
-  onCommand(ids::kExit, [this](int) { Exit(); });
+  endingDrag(ids::kOpen, &PuzzleCommands::Open);
+  endingDrag(ids::kSave, &PuzzleCommands::Save);
+  endingDrag(ids::kRestore, &PuzzleCommands::Restore);
+  endingDrag(ids::kColor, &PuzzleCommands::Color);
+  endingDrag(ids::kFun, &PuzzleCommands::Fun);
+  command(ids::kExit, [this] { commands_.Exit(); });
 
   // The stores are bound to the list boxes once these exist (setupWindow).
   state_.clockRunning = false;
@@ -140,24 +155,31 @@ void BoardWindow::setupWindow() {
   state_.startStore = std::make_unique<ListBoxStore>(*this, ids::kStartStore);
   state_.endStore = std::make_unique<ListBoxStore>(*this, ids::kEndStore);
   state_.directionStore = std::make_unique<ListBoxStore>(*this, ids::kDirectionStore);
-  SetUpKeyboard();  // before the buttons: the board comes after the word list in tab order
+  // The board's grid before the buttons: it comes after the word list in tab order.
+  const Rect16& first = state_.layout.firstCell;
+  createCellGrid(
+      ids::kBoardGrid,
+      platform::Rect{first.left, first.top, first.left + kGridWidth, first.top + kGridHeight},
+      kGridRows, kGridColumns);
+  setItemName(ids::kWordList, "Words");
+  setAccelerator('o', ids::kOpen);
+  setAccelerator('s', ids::kSave);
+  setAccelerator('r', ids::kRestore);
+  setAccelerator('q', ids::kExit);
+  keyboard_.TellScreenReader();
   for (const std::unique_ptr<BitmapButton>& button : barButtons) button->Create();
   CentreOnScreen(*this);
   setCaption(state_.appTitle);
 }
 
 bool BoardWindow::canClose() {
-  EndDrag();
-  if (state_.puzzleActive && state_.unsavedProgress) {
-    return ShowNote(kLostWarning, kWarningCaption, platform::kBeepQuestion) == platform::kIdOk;
-  }
-  return true;
+  mouse_.EndDrag();
+  return commands_.ConfirmPuzzleLoss();
 }
 
-void BoardWindow::Exit() {
-  // Asked here once; destroying the window directly does not ask again.
-  if (!canClose()) return;
-  destroy();
+void BoardWindow::Handle(const std::function<void()>& handler) {
+  keyboard_.WithoutKeyMarks(handler);
+  keyboard_.TellScreenReader();
 }
 
 void BoardWindow::WordListNotification(int notifyCode) {
@@ -182,8 +204,51 @@ std::int16_t BoardWindow::ShowNote(std::string_view message, std::string_view ca
   return ShowNoteFrom(*this, state_, message, caption, beepType);
 }
 
-void BoardWindow::StopClock() { killTimer(kClockTimerId); }
+platform::DeviceContext BoardWindow::boardDC() { return getDC(); }
 
-void BoardWindow::StartClock() { setTimer(kClockTimerId, kClockIntervalMs); }
+void BoardWindow::showPuzzleTitle(std::string_view title) { setItemText(ids::kPuzzleTitle, title); }
+
+void BoardWindow::updateBoard() { updateWindow(); }
+
+void BoardWindow::capturePointer() { setCapture(); }
+
+void BoardWindow::releasePointer() { releaseCapture(); }
+
+void BoardWindow::BeginWith(FirstCommand command) {
+  firstCommand_ = command;
+  setTimer(kFirstCommandTimerId, 0);
+}
+
+void BoardWindow::startClock() { setTimer(kClockTimerId, kClockIntervalMs); }
+
+void BoardWindow::stopClock() { killTimer(kClockTimerId); }
+
+void BoardWindow::showClockText(std::string_view text) { setItemText(ids::kClock, text); }
+
+int BoardWindow::RunSelectDialog(std::string_view templateName) {
+  SelectPuzzleDialog dialog(*this, state_, templateName);
+  return app().runModal(dialog);
+}
+
+void BoardWindow::ShowCompletion() {
+  CompleteDialog dialog(*this, state_);
+  app().runModal(dialog);
+}
+
+void BoardWindow::ShowMoreFun() {
+  app().messageBeep(platform::kBeepDefault);
+  InfoDialog moreFun(app(), "MORE_FUN", this);
+  app().runModal(moreFun);
+}
+
+platform::CellGrid BoardWindow::boardGrid() { return cellGrid(ids::kBoardGrid); }
+
+void BoardWindow::requestWindowClose() {
+  sendCommand(platform::kIdCancel);
+}
+
+bool BoardWindow::AgreesToClose() { return canClose(); }
+
+void BoardWindow::CloseWindow() { destroy(); }
 
 }  // namespace lexigrid

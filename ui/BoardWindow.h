@@ -5,23 +5,41 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "model/GameState.h"
 #include "platform/DeviceContext.h"
 #include "platform/Window.h"
-#include "ui/BoardCursor.h"
+#include "ui/BoardAnnouncer.h"
+#include "ui/BoardCanvas.h"
+#include "ui/BoardPainter.h"
+#include "ui/ClockControl.h"
+#include "ui/ClosingWindow.h"
+#include "ui/KeyboardSelection.h"
+#include "ui/KeyboardWindow.h"
+#include "ui/MouseSelection.h"
+#include "ui/PointerCapture.h"
+#include "ui/PuzzleCommands.h"
+#include "ui/PuzzleLoader.h"
+#include "ui/WindowDialogs.h"
+#include "ui/WordFinder.h"
 
 namespace lexigrid {
 
 class BitmapButton;
 
-// The one main window. It owns the list boxes that hold the game's word stores, the six
-// bar buttons, and the drawing contexts held across a drag; every game action arrives here
-// as a message and is routed to the operation that owns it. The game data stay in the
-// GameState it is given.
-class BoardWindow : public platform::Window {
+// The one main window. It builds itself (the list boxes that hold the game's word stores,
+// the six bar buttons, the board's grid control), owns the pieces of play and routes each
+// message to the one that owns it; the window's own parts (closing, the word list, the
+// clock, the buttons' faces) it answers itself. The pieces reach it only through the small
+// interfaces it implements. The game data stay in the GameState it is given.
+class BoardWindow : public platform::Window,
+                    private BoardCanvas,
+                    private PointerCapture,
+                    private ClockControl,
+                    private WindowDialogs,
+                    private KeyboardWindow,
+                    private ClosingWindow {
  public:
   // Sets the window's start values in state, chooses the board layout and shows the about box.
   BoardWindow(platform::Application& app, GameState& state);
@@ -31,76 +49,57 @@ class BoardWindow : public platform::Window {
   // Ends a drag in progress; with unsaved progress on the board the player is asked first.
   bool canClose() override;
 
+  // What the window does first, once it is shown and the loop runs: the file the game was
+  // started on. PlayGivenPuzzle starts currentFileName under currentTitle; OpenBook runs
+  // Open on bookBaseName's book.
+  enum class FirstCommand { PlayGivenPuzzle, OpenBook };
+  void BeginWith(FirstCommand command);
+
   // The modal NOTE dialog with this window as parent: 1 Ok, 2 Cancel, Escape or failure.
-  std::int16_t ShowNote(std::string_view message, std::string_view caption, unsigned beepType);
+  std::int16_t ShowNote(std::string_view message, std::string_view caption,
+                        unsigned beepType) override;
 
  private:
-  // Closing, the word list, the clock and the bar buttons' faces (BoardWindow.cpp).
-  void Exit();
+  // Every handler runs through here: the keyboard's marks come off the board, the handler
+  // runs, the marks go back where they belong and the screen reader is told the board.
+  void Handle(const std::function<void()>& handler);
   void WordListNotification(int notifyCode);
   void ClockTickResponse();
   void DrawItemResponse(const platform::DrawItemRequest& request);
-  // Kills the clock timer (the completion sequence and StartPuzzle use it).
-  void StopClock();
-  void StartClock();
 
-  // Board painting and rings (BoardPainting.cpp).
-  void PaintResponse();
-  void PaintLetters();
-  void ClearBoard();
-  void DrawRing(std::int16_t direction);
-  void DrawStartCap(std::int16_t direction);
-  void DrawEndCap(std::int16_t direction);
-  void DrawRingSides(std::int16_t direction);
-  void RedrawRings();
-  void NextRingColour();
-
-  // Mouse selection (MouseSelection.cpp).
-  void Press(std::int16_t x, std::int16_t y);
-  void Move(std::int16_t x, std::int16_t y);
-  void Release(std::int16_t x, std::int16_t y);
-  // The right button changes the ring colour and nothing else: a drag in progress goes on.
-  void RightButtonDown();
-  // Ends a drag in progress without matching anything: the line is removed and the context
-  // and the mouse capture are given back. Whatever may open a dialog or redraw the board
-  // while the button is held (the close query, the bar buttons) calls it first, since the
-  // release that would end the drag never comes to a window under a dialog.
-  void EndDrag();
-
-  // Book and puzzle loading (PuzzleLoading.cpp).
-  bool OpenBook();
-  void StartPuzzle();
-
-  // Puzzle commands (PuzzleCommands.cpp).
-  void Open();
-  void Save();
-  void Restore();
-  void Fun();
-  bool ConfirmPuzzleLoss();                            // false: the player chose Cancel
-  int RunSelectDialog(std::string_view templateName);  // the dialog's end id
+  // BoardCanvas
+  platform::DeviceContext boardDC() override;
+  void showPuzzleTitle(std::string_view title) override;
+  void updateBoard() override;
+  // PointerCapture
+  void capturePointer() override;
+  void releasePointer() override;
+  // ClockControl
+  void startClock() override;
+  void stopClock() override;
+  void showClockText(std::string_view text) override;
+  // WindowDialogs
+  int RunSelectDialog(std::string_view templateName) override;
+  void ShowCompletion() override;
+  void ShowMoreFun() override;
+  // KeyboardWindow
+  platform::CellGrid boardGrid() override;
+  void requestWindowClose() override;
+  // ClosingWindow
+  bool AgreesToClose() override;
+  void CloseWindow() override;
 
   GameState& state_;
   std::array<std::unique_ptr<BitmapButton>, 6> barButtons;  // ids 301..306
-  std::optional<platform::DeviceContext> lineDC;  // held from an accepted press to the release
-  // Keyboard play (KeyboardSelection.cpp). The cursor, the anchor and the outline are the
-  // window's own; the game sees only the press and the release a selection stands for.
-  void SetUpKeyboard();  // the grid control, names and accelerators
-  void BoardKeyDown(int key, int keyState);
-  void BoardFocusChanged();
-  void ResetBoardCursor();  // a puzzle starts: the top-left cell
-  bool KeyAnchored();       // a keyboard selection is anchored and its drag still runs
-  void AnchorKeySelection();
-  void EndKeySelection();
-  void DropKeySelection();
-  // Runs draw with the cursor outline off the board, then shows it again if it belongs there.
-  void WithoutKeyMarks(const std::function<void()>& draw);
-  void SyncKeyMarks();  // the outline shows while the board has the focus and a puzzle is active
-  void DrawCursorOutline();  // inverts the outline: drawing it twice removes it
-  void TellScreenReader();
-  BoardCursor cursor;
-  std::optional<BoardCursor> keyAnchor;  // the anchor cell of a keyboard selection
-  bool cursorShown = false;              // the outline is on the board now
-  int keyMarksHeld = 0;                  // WithoutKeyMarks calls running
+  // The pieces of play, each given only the interfaces it needs.
+  BoardAnnouncer announcer_;
+  BoardPainter painter_;
+  WordFinder finder_;
+  MouseSelection mouse_;
+  KeyboardSelection keyboard_;
+  PuzzleLoader loader_;
+  PuzzleCommands commands_;
+  FirstCommand firstCommand_ = FirstCommand::PlayGivenPuzzle;
 };
 
 }  // namespace lexigrid

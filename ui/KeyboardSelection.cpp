@@ -4,29 +4,28 @@
 // focus and a puzzle is active, a cursor cell is outlined by inverting its border pixels, as
 // the rubber-band line is drawn, so inverting it again gives the board back exactly. Every
 // drawing that is not an inversion (a paint, a ring, a cleared board) runs inside
-// WithoutKeyMarks, which takes the outline off first and puts it back after.
+// WithoutKeyMarks, which takes the outline off first and puts it back after: the main window
+// runs every handler so.
 //
 // A selection is the mouse's own: Space or Enter on the anchor is a press at that cell's centre,
 // each cursor move a pointer move to the cursor's centre, and the second Space or Enter a
 // release there, so the line, the match, the ring and the completion are the mouse's.
+#include "ui/KeyboardSelection.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/BoardGeometry.h"
+#include "model/BoardReading.h"
+#include "model/BoardReadingWatch.h"
 #include "platform/CellGrid.h"
 #include "platform/DeviceContext.h"
 #include "platform/Messages.h"
-#include "resources/ControlIds.h"
-#include "ui/BoardReading.h"
-#include "ui/BoardWindow.h"
 
 namespace lexigrid {
 namespace {
-
-using platform::Message;
-using platform::Msg;
 
 Point16 CellCentre(const BoardLayout& layout, const BoardCursor& cell) {
   const Rect16 r = CellRectangle(layout, cell.column, cell.row);
@@ -57,28 +56,17 @@ constexpr int kCursorOutlineWidth = 2;  // pixels, from the cell's edge inwards
 
 }  // namespace
 
-void BoardWindow::SetUpKeyboard() {
-  const Rect16& first = state_.layout.firstCell;
-  createCellGrid(
-      ids::kBoardGrid,
-      platform::Rect{first.left, first.top, first.left + kGridWidth, first.top + kGridHeight},
-      kGridRows, kGridColumns);
-  setItemName(ids::kWordList, "Words");
-  setAccelerator('o', ids::kOpen);
-  setAccelerator('s', ids::kSave);
-  setAccelerator('r', ids::kRestore);
-  setAccelerator('q', ids::kExit);
-  TellScreenReader();
-}
+KeyboardSelection::KeyboardSelection(GameState& state, BoardCanvas& canvas, KeyboardWindow& window,
+                                     PointerCapture& capture, MouseSelection& selection)
+    : state_(state), canvas_(canvas), window_(window), capture_(capture), selection_(selection) {}
 
-void BoardWindow::BoardKeyDown(int key, int keyState) {
+void KeyboardSelection::BoardKeyDown(int key, int keyState) {
   if (key == platform::kKeyEscape) {
     if (KeyAnchored()) {
       DropKeySelection();
       return;
     }
-    // The window's close request, as Escape is everywhere else in it.
-    dispatch(Message{.msg = Msg::Command, .id = platform::kIdCancel});
+    window_.requestWindowClose();
     return;
   }
   if (!state_.puzzleActive) return;
@@ -92,87 +80,85 @@ void BoardWindow::BoardKeyDown(int key, int keyState) {
   }
   const std::optional<CursorKey> move = CursorKeyOf(key);
   if (!move) return;
-  const BoardCursor next = MoveCursor(cursor, *move, (keyState & platform::kKeyCtrl) != 0);
-  if (next == cursor) return;
-  if (cursorShown) DrawCursorOutline();
-  cursor = next;
-  if (cursorShown) DrawCursorOutline();
+  const BoardCursor next = MoveCursor(cursor_, *move, (keyState & platform::kKeyCtrl) != 0);
+  if (next == cursor_) return;
+  if (cursorShown_) DrawCursorOutline();
+  cursor_ = next;
+  if (cursorShown_) DrawCursorOutline();
   if (KeyAnchored()) {
-    const Point16 to = CellCentre(state_.layout, cursor);
-    Move(to.x, to.y);
+    const Point16 to = CellCentre(state_.layout, cursor_);
+    selection_.Move(to.x, to.y);
   }
-  cellGrid(ids::kBoardGrid).setCurrent(cursor.row, cursor.column);
+  window_.boardGrid().setCurrent(cursor_.row, cursor_.column);
 }
 
-void BoardWindow::BoardFocusChanged() {
+void KeyboardSelection::BoardFocusChanged() {
   // A selection does not outlive the focus: its line would stay with no cursor to end it.
-  if (!cellGrid(ids::kBoardGrid).hasFocus()) DropKeySelection();
+  if (!window_.boardGrid().hasFocus()) DropKeySelection();
   SyncKeyMarks();
 }
 
-void BoardWindow::ResetBoardCursor() {
-  if (cursorShown) DrawCursorOutline();
-  cursor = BoardCursor{};
-  if (cursorShown) DrawCursorOutline();
-  cellGrid(ids::kBoardGrid).setCurrent(cursor.row, cursor.column);
+void KeyboardSelection::ResetBoardCursor() {
+  if (cursorShown_) DrawCursorOutline();
+  cursor_ = BoardCursor{};
+  if (cursorShown_) DrawCursorOutline();
+  window_.boardGrid().setCurrent(cursor_.row, cursor_.column);
 }
 
-bool BoardWindow::KeyAnchored() {
+bool KeyboardSelection::KeyAnchored() {
   // Whatever ended the drag (a dialog, a bar button, a press) ended the selection with it.
-  if (keyAnchor && !state_.dragging) {
-    keyAnchor.reset();
-    cellGrid(ids::kBoardGrid).setSelected(-1, -1);
+  if (keyAnchor_ && !state_.dragging) {
+    keyAnchor_.reset();
+    window_.boardGrid().setSelected(-1, -1);
   }
-  return keyAnchor.has_value();
+  return keyAnchor_.has_value();
 }
 
-void BoardWindow::AnchorKeySelection() {
-  const Point16 at = CellCentre(state_.layout, cursor);
-  Press(at.x, at.y);
+void KeyboardSelection::AnchorKeySelection() {
+  const Point16 at = CellCentre(state_.layout, cursor_);
+  selection_.Press(at.x, at.y);
   // The keyboard holds no mouse: the pointer stays free to press elsewhere and drop this.
-  releaseCapture();
+  capture_.releasePointer();
   if (!state_.dragging) return;
-  keyAnchor = cursor;
-  cellGrid(ids::kBoardGrid).setSelected(cursor.row, cursor.column);
+  keyAnchor_ = cursor_;
+  window_.boardGrid().setSelected(cursor_.row, cursor_.column);
 }
 
-void BoardWindow::EndKeySelection() {
-  keyAnchor.reset();
-  cellGrid(ids::kBoardGrid).setSelected(-1, -1);
-  const Point16 at = CellCentre(state_.layout, cursor);
-  WithoutKeyMarks([this, at] { Release(at.x, at.y); });
-  TellScreenReader();
+void KeyboardSelection::EndKeySelection() {
+  keyAnchor_.reset();
+  window_.boardGrid().setSelected(-1, -1);
+  const Point16 at = CellCentre(state_.layout, cursor_);
+  selection_.Release(at.x, at.y);
 }
 
-void BoardWindow::DropKeySelection() {
+void KeyboardSelection::DropKeySelection() {
   if (!KeyAnchored()) return;
-  keyAnchor.reset();
-  cellGrid(ids::kBoardGrid).setSelected(-1, -1);
-  EndDrag();
+  keyAnchor_.reset();
+  window_.boardGrid().setSelected(-1, -1);
+  selection_.EndDrag();
 }
 
-void BoardWindow::WithoutKeyMarks(const std::function<void()>& draw) {
-  ++keyMarksHeld;
-  if (cursorShown) {
+void KeyboardSelection::WithoutKeyMarks(const std::function<void()>& draw) {
+  ++keyMarksHeld_;
+  if (cursorShown_) {
     DrawCursorOutline();
-    cursorShown = false;
+    cursorShown_ = false;
   }
   draw();
-  --keyMarksHeld;
+  --keyMarksHeld_;
   SyncKeyMarks();
 }
 
-void BoardWindow::SyncKeyMarks() {
-  const bool wanted =
-      keyMarksHeld == 0 && state_.puzzleActive && cellGrid(ids::kBoardGrid).hasFocus();
-  if (wanted == cursorShown) return;
+void KeyboardSelection::SyncKeyMarks() {
+  const bool wanted = keyMarksHeld_ == 0 && state_.puzzleActive && window_.boardGrid().hasFocus();
+  if (wanted == cursorShown_) return;
   DrawCursorOutline();
-  cursorShown = wanted;
+  cursorShown_ = wanted;
 }
 
-void BoardWindow::DrawCursorOutline() {
-  const Rect16 r = CellRectangle(state_.layout, cursor.column, cursor.row);
-  platform::DeviceContext dc = getDC();
+void KeyboardSelection::DrawCursorOutline() {
+  const Rect16 r = CellRectangle(state_.layout, cursor_.column, cursor_.row);
+  platform::DeviceContext dc = canvas_.boardDC();
   dc.setRasterOp(platform::RasterOp::Invert);
   // Two closed paths, round the cell's border pixels and just inside them, so the outline
   // shows plainly on the grey board; they share no pixel, and each is inverted once.
@@ -188,19 +174,23 @@ void BoardWindow::DrawCursorOutline() {
   }
 }
 
-void BoardWindow::TellScreenReader() {
-  platform::CellGrid grid = cellGrid(ids::kBoardGrid);
+void KeyboardSelection::TellScreenReader() {
+  platform::CellGrid grid = window_.boardGrid();
   grid.setName(BoardName(state_));
-  const std::vector<CellReading> cells = ReadBoard(state_);
-  for (int row = 0; row < kGridRows; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      const CellReading& cell = cells[static_cast<std::size_t>(row * kGridColumns + column)];
-      grid.setCell(row, column, cell.name, cell.description);
+  // Every handler ends here, a pointer move as much as a found word: the cells are read and
+  // handed to the grid only when what they are read from has changed.
+  if (readingWatch_.Changed(state_)) {
+    const std::vector<CellReading> cells = ReadBoard(state_);
+    for (int row = 0; row < kGridRows; ++row) {
+      for (int column = 0; column < kGridColumns; ++column) {
+        const CellReading& cell = cells[static_cast<std::size_t>(row * kGridColumns + column)];
+        grid.setCell(row, column, cell.name, cell.description);
+      }
     }
   }
-  grid.setCurrent(cursor.row, cursor.column);
+  grid.setCurrent(cursor_.row, cursor_.column);
   if (KeyAnchored()) {
-    grid.setSelected(keyAnchor->row, keyAnchor->column);
+    grid.setSelected(keyAnchor_->row, keyAnchor_->column);
   } else {
     grid.setSelected(-1, -1);
   }

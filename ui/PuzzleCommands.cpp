@@ -1,19 +1,15 @@
-// PuzzleCommands.cpp: the Open, Save, Restore and Fun buttons.
-//
-// The names of the puzzle in play (currentTitle, currentFileName) are what Save writes its
-// progress under. The selection dialog moves them with the player's pick, so a showing that
-// ends without a puzzle being started (Cancel, a deletion, an empty book) gives them back:
-// Save then always writes the puzzle on the board under its own names.
+// PuzzleCommands.cpp: the bar's Open, Save, Restore, Color, Fun and Exit commands.
+#include "ui/PuzzleCommands.h"
+
 #include <string>
 
 #include "files/ProgressFile.h"
-#include "files/PuzzleBook.h"
+#include "files/PuzzleSave.h"
+#include "files/ReadResult.h"
 #include "model/ProgressReplay.h"
-#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "resources/ControlIds.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialog.h"
+#include "ui/GameNotes.h"
 #include "ui/SelectPuzzleDialog.h"
 
 namespace lexigrid {
@@ -44,86 +40,88 @@ class HeldPuzzleNames {
 
 }  // namespace
 
-// Open and Restore replace the puzzle in play: with unsaved progress the player is asked
-// first. False when the answer is Cancel.
-bool BoardWindow::ConfirmPuzzleLoss() {
+PuzzleCommands::PuzzleCommands(GameState& state, BoardPainter& painter, PuzzleLoader& loader,
+                               WindowDialogs& dialogs, ClosingWindow& window)
+    : state_(state), painter_(painter), loader_(loader), dialogs_(dialogs), window_(window) {}
+
+bool PuzzleCommands::ConfirmPuzzleLoss() {
   if (!state_.puzzleActive || !state_.unsavedProgress) return true;
-  const int answer = ShowNote("Current puzzle will be lost!", "WARNING", platform::kBeepQuestion);
-  return answer != platform::kIdCancel;
+  return dialogs_.ShowNote(kPuzzleWillBeLost) != platform::kIdCancel;
 }
 
-int BoardWindow::RunSelectDialog(std::string_view templateName) {
-  SelectPuzzleDialog dialog(*this, state_, templateName);
-  return app().runModal(dialog);
+bool PuzzleCommands::StartChosenPuzzle() {
+  painter_.ClearBoard();
+  loader_.StartPuzzle();
+  if (!state_.loadOk) return false;
+  painter_.PaintLetters();
+  state_.wordList->select(0);
+  return true;
 }
 
-void BoardWindow::Open() {
+void PuzzleCommands::Open() {
   if (!ConfirmPuzzleLoss()) return;
   state_.bookKind = BookKind::PuzzleBook;
-  if (!OpenBook()) return;
+  if (!loader_.OpenBook()) return;
   HeldPuzzleNames held(state_);
-  if (RunSelectDialog(kSelectPuzzleTemplate) == platform::kIdCancel) return;
+  if (dialogs_.RunSelectDialog(kSelectPuzzleTemplate) == platform::kIdCancel) return;
   // An empty book offers nothing to load: the puzzle on the board stays as it was.
   if (!state_.selectionValid) return;
   held.keep();
   state_.elapsedSeconds = 0;
-  ClearBoard();
-  StartPuzzle();
-  if (!state_.loadOk) return;
-  PaintLetters();
-  state_.wordList->select(0);
+  StartChosenPuzzle();
 }
 
-void BoardWindow::Save() {
+void PuzzleCommands::PlayGiven() {
+  state_.elapsedSeconds = 0;
+  StartChosenPuzzle();
+}
+
+void PuzzleCommands::Save() {
   if (!state_.puzzleActive || !state_.unsavedProgress) return;
-  if (!WriteProgress(state_, state_.currentFileName + ".SPZ")) {
-    ShowNote("Unable to save puzzle!", "ERROR", platform::kBeepQuestion);
+  if (!SavePuzzle(state_, state_.currentFileName + ".SPZ", state_.bookBaseName + ".SBK")) {
+    dialogs_.ShowNote(kUnableToSave);
     return;
   }
-  if (!AppendToBook(state_, state_.bookBaseName + ".SBK", state_.currentTitle,
-                    state_.currentFileName)) {
-    ShowNote("Unable to save puzzle!", "ERROR", platform::kBeepQuestion);
-    return;
-  }
-  ShowNote("Puzzle has been saved!", "NOTE", platform::kBeepDefault);
+  dialogs_.ShowNote(kPuzzleSaved);
   state_.unsavedProgress = false;
 }
 
-void BoardWindow::Restore() {
+void PuzzleCommands::Restore() {
   if (!ConfirmPuzzleLoss()) return;
   state_.bookKind = BookKind::SavedBook;
-  if (!OpenBook()) return;
+  if (!loader_.OpenBook()) return;
   HeldPuzzleNames held(state_);
-  const int result = RunSelectDialog(kSelectRestoreTemplate);
+  const int result = dialogs_.RunSelectDialog(kSelectRestoreTemplate);
   if (result == platform::kIdCancel || result == ids::kDelete) return;
   // An empty saved book, or a deletion during the showing: nothing is restored.
   if (!state_.selectionValid) return;
   held.keep();
-  ClearBoard();
-  StartPuzzle();
-  if (!state_.loadOk) return;
-  PaintLetters();
-  state_.wordList->select(0);
-  if (!ReadProgress(state_, state_.currentFileName + ".SPZ")) {
+  if (!StartChosenPuzzle()) return;
+  const std::int16_t progress = ReadProgressFile(state_, state_.currentFileName + ".SPZ");
+  if (progress != kFileRead) {
     // The puzzle stays on the board to be played from its start, so its clock starts from
     // zero too rather than from the count of the puzzle played before.
     state_.elapsedSeconds = 0;
-    ShowNote("Puzzle file not found!", "ERROR", platform::kBeepQuestion);
+    dialogs_.ShowNote(progress == kFileNotFound ? kPuzzleFileNotFound : kPuzzleFileCorrupted);
     return;
   }
   // A record that names a row the puzzle no longer has, or other cells than that row's, means
   // the progress file does not belong to this puzzle as it stands: nothing of it is replayed.
   if (!ReplayFoundWords(state_)) {
-    ShowNote("Puzzle file has been corrupted!", "ERROR", platform::kBeepQuestion);
+    dialogs_.ShowNote(kPuzzleFileCorrupted);
     return;
   }
-  RedrawRings();
+  painter_.RedrawRings();
 }
 
-void BoardWindow::Fun() {
-  app().messageBeep(platform::kBeepDefault);
-  InfoDialog moreFun(app(), "MORE_FUN", this);
-  app().runModal(moreFun);
+void PuzzleCommands::Color() { painter_.NextRingColour(); }
+
+void PuzzleCommands::Fun() { dialogs_.ShowMoreFun(); }
+
+void PuzzleCommands::Exit() {
+  // Asked here once; closing the window then does not ask again.
+  if (!window_.AgreesToClose()) return;
+  window_.CloseWindow();
 }
 
 }  // namespace lexigrid

@@ -11,6 +11,7 @@
 #include "launch/BundledFiles.h"
 #include "launch/CommandLine.h"
 #include "launch/DataFolder.h"
+#include "launch/GivenFileOpening.h"
 #include "platform/Application.h"
 #include "platform/NoDisplayExit.h"
 #include "platform/StartFailure.h"
@@ -51,8 +52,19 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // A given file plays in its own folder, as --data DIR would.
+  launch::OpeningPlan opening;
+  if (command.file) {
+    opening = launch::PlanOpening(*command.file);
+    if (!opening.error.empty()) {
+      std::cerr << "lexigrid: " << opening.error << "\n";
+      platform::ShowStartFailure("lexigrid", "Lexigrid could not start: " + opening.error + ".");
+      return 1;
+    }
+  }
   launch::DataFolderRequest request;
   if (command.dataFolder) request.given = *command.dataFolder;
+  if (command.file) request.given = opening.folder;
   request.env = {Env("XDG_DATA_HOME"), Env("HOME")};
   const std::filesystem::path exe = RunningExecutable(argv[0]);
   request.bundled = launch::FindBundledFolder(
@@ -79,5 +91,13 @@ int main(int argc, char** argv) {
   lexigrid::RegisterGameTemplates(app);
   lexigrid::PuzzleApp puzzleApp(app, state);
   const std::unique_ptr<lexigrid::BoardWindow> window = puzzleApp.InitMainWindow();
+  if (command.file && command.file->kind == launch::GivenFile::Kind::Puzzle) {
+    state.currentFileName = opening.name;
+    state.currentTitle = launch::TitleFromBooks(opening.name);
+    window->BeginWith(lexigrid::BoardWindow::FirstCommand::PlayGivenPuzzle);
+  } else if (command.file) {
+    state.bookBaseName = opening.name;
+    window->BeginWith(lexigrid::BoardWindow::FirstCommand::OpenBook);
+  }
   return app.run(*window);
 }

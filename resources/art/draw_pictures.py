@@ -10,7 +10,9 @@
 # cover its outer 3 pixels, and while it is held the picture moves 2 pixels right and
 # down, losing its right 2 columns; so every drawing keeps within x 4..80 and y 3..52,
 # on silver, and the edges stay plain. The drawing sits above a one-word caption in the
-# 5 x 7 capitals.
+# 5 x 7 capitals. The 2x and 3x drawings draw the same shapes at the finer pixels; their
+# detail lines (writing, the fold, the labels' lines, the door's panels) are about one
+# device pixel wide, and the captions are strokes laid on the device pixels.
 
 import math
 import os
@@ -21,37 +23,50 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pixelart import (BLACK, BLUE, CAPTION_FONT, CLEAR, CYAN, DARK_GREEN, DARK_RED,  # noqa: E402
                       GREEN, GREY, GRID_FONT, ICON_FONT, MAGENTA, NAVY, OLIVE, RED, SILVER, STROKE_FONT,
-                      WHITE, YELLOW, Canvas)
+                      WHITE, YELLOW, Canvas, ScaledCanvas)
 
 BUTTON_WIDTH, BUTTON_HEIGHT = 85, 55
 CAPTION_TOP = 44
 CENTRE_X = 42
+CAPTION_STROKE = 1.0  # the captions' pen at 2x and 3x, in 1x pixels
 
 
-def button(caption):
-    canvas = Canvas(BUTTON_WIDTH, BUTTON_HEIGHT, SILVER)
-    canvas.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
-    return canvas
+def canvas(width, height, background, scale):
+    """A picture of width x height pixels drawn at scale device pixels to each (1, 2 or 3)."""
+    if scale == 1:
+        return Canvas(width, height, background)
+    return ScaledCanvas(width, height, background, scale)
 
 
-def draw_open():
+def button(caption, scale):
+    c = canvas(BUTTON_WIDTH, BUTTON_HEIGHT, SILVER, scale)
+    if scale == 1:
+        c.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
+    else:
+        # Finer than the 1x strokes: the letters keep their size and gain the screen's detail.
+        c.stroke_caption(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT, STROKE_FONT,
+                         CAPTION_STROKE)
+    return c
+
+
+def draw_open(scale):
     """An open book: two written pages on a navy cover."""
-    c = button('OPEN')
+    c = button('OPEN', scale)
     # The cover, a little wider and lower than the pages.
     c.polygon([(10, 12), (42, 17), (74, 12), (74, 38), (42, 41), (10, 38)], NAVY, BLACK)
     # The stacked page edges under each page.
     for step in (1, 2):
-        c.line(12, 34 + step, 41, 37 + step, GREY)
-        c.line(43, 37 + step, 72, 34 + step, GREY)
+        c.fine_line(12, 34 + step, 41, 37 + step, GREY)
+        c.fine_line(43, 37 + step, 72, 34 + step, GREY)
     left = [(13, 7), (41, 11), (41, 37), (13, 34)]
     right = [(43, 11), (71, 7), (71, 34), (43, 37)]
     c.polygon(left, WHITE, BLACK)
     c.polygon(right, WHITE, BLACK)
-    c.line(42, 12, 42, 38, GREY)  # the fold
+    c.fine_line(42, 12, 42, 38, GREY)  # the fold
     # Lines of writing, following the slope of each page's top edge.
     for y in range(14, 32, 3):
-        c.line(17, y, 37, y + 2, NAVY)
-        c.line(47, y + 2, 67, y, NAVY)
+        c.fine_line(17, y, 37, y + 2, NAVY)
+        c.fine_line(47, y + 2, 67, y, NAVY)
     # A ring around one word on the right page, as the game marks a find.
     c.ring(57, 17, 8, 3.5, 1.2, RED)
     return c
@@ -69,24 +84,24 @@ def draw_disk(c, left, top):
     # The label with a written line or two.
     c.fill_rect(left + 4, top + 16, right - 4, bottom - 1, WHITE)
     for y in (top + 20, top + 24, top + 28):
-        c.line(left + 7, y, right - 7, y, GREY)
-    c.line(left + 7, top + 20, right - 12, top + 20, RED)
+        c.fine_line(left + 7, y, right - 7, y, GREY)
+    c.fine_line(left + 7, top + 20, right - 12, top + 20, RED)
     # The write-protect notch.
     c.fill_rect(left + 2, bottom - 3, left + 3, bottom - 2, BLACK)
 
 
-def draw_save():
+def draw_save(scale):
     """A diskette with an arrow pointing down, into it."""
-    c = button('SAVE')
+    c = button('SAVE', scale)
     draw_disk(c, 14, 5)
     shaft = [(59, 6), (67, 6), (67, 22), (73, 22), (63, 34), (53, 22), (59, 22)]
     c.polygon(shaft, RED, DARK_RED)
     return c
 
 
-def draw_restore():
+def draw_restore(scale):
     """A diskette with a round arrow turning back, as a saved game comes back."""
-    c = button('RESTORE')
+    c = button('RESTORE', scale)
     draw_disk(c, 14, 5)
     # Three quarters of a circle turning anticlockwise, from the right round over the top
     # and down to the bottom, where the arrow head points on to the right.
@@ -98,9 +113,9 @@ def draw_restore():
     return c
 
 
-def draw_color():
+def draw_color(scale):
     """A painter's palette with blobs of paint, and a brush across it."""
-    c = button('COLOR')
+    c = button('COLOR', scale)
     c.fill_ellipse(36, 22.5, 26, 17.5, BLACK)
     c.fill_ellipse(36, 22.5, 25, 16.5, OLIVE)
     # The thumb hole, open to the silver behind.
@@ -129,9 +144,9 @@ def draw_sparkle(c, x, y, colour):
         c.put(x + dx, y + dy, colour)
 
 
-def draw_fun():
+def draw_fun(scale):
     """A smiling face among a few sparkles."""
-    c = button('FUN')
+    c = button('FUN', scale)
     c.fill_ellipse(42.5, 22.5, 17.6, 17.6, BLACK)
     c.fill_ellipse(42.5, 22.5, 16.6, 16.6, YELLOW)
     c.fill_ellipse(36.5, 17, 2.2, 3.6, BLACK)
@@ -147,17 +162,17 @@ def draw_fun():
     return c
 
 
-def draw_exit():
+def draw_exit(scale):
     """An open door with an arrow leading out through it."""
-    c = button('EXIT')
+    c = button('EXIT', scale)
     # The doorway, dark beyond, with its frame.
     c.fill_rect(25, 7, 49, 40, NAVY)
     c.frame_rect(24, 6, 50, 40, BLACK)
     # The door, swung open towards us on its left-hand hinges.
     leaf = [(24, 6), (12, 4), (12, 42), (24, 40)]
     c.polygon(leaf, DARK_RED, BLACK)
-    c.line(15, 9, 15, 37, BLACK)
-    c.line(21, 10, 21, 36, BLACK)
+    c.fine_line(15, 9, 15, 37, BLACK)
+    c.fine_line(21, 10, 21, 36, BLACK)
     c.fill_rect(17, 22, 18, 24, YELLOW)  # the handle
     # The arrow, from inside the room out through the doorway.
     arrow = [(31, 19), (63, 19), (63, 12), (76, 22), (63, 32), (63, 25), (31, 25)]
@@ -168,9 +183,9 @@ def draw_exit():
 LOGO_ROWS = ['KAZP', 'GRID', 'TOWE', 'MLSU']
 
 
-def draw_logo():
+def draw_logo(scale=1):
     """The game's icon: a little grid of letters with one word ringed, as a find is."""
-    c = Canvas(32, 32, WHITE)
+    c = canvas(32, 32, WHITE, scale)
     c.frame_rect(0, 0, 31, 31, NAVY)
     rows = LOGO_ROWS
     for r, letters in enumerate(rows):
@@ -287,27 +302,65 @@ ICON_SIZES = [
 ] + [(size, lambda size=size: draw_stroke_icon(size)) for size in sorted(STROKE_ICONS)]
 
 
+# The studio's icons: the game's icon at the same size with a pencil laid across its lower
+# right corner, as the program that writes the puzzles the game plays.
+
+def draw_pencil(c, size):
+    """A pencil pointing down to the left, its point near the tile's bottom edge."""
+    unit = size / 32
+    along = (-1 / math.sqrt(2), 1 / math.sqrt(2))
+    across = (1 / math.sqrt(2), 1 / math.sqrt(2))
+    half = max(1.5, 2.6 * unit)
+    end = (31.0 * unit, 13.0 * unit)
+
+    def at(distance, side):
+        return (round(end[0] + along[0] * distance * unit + across[0] * side),
+                round(end[1] + along[1] * distance * unit + across[1] * side))
+
+    def band(start, stop, colour):
+        c.polygon([at(start, -half), at(stop, -half), at(stop, half), at(start, half)], colour, BLACK)
+    band(0, 3, MAGENTA)       # the rubber
+    band(3, 5, SILVER)        # its metal band
+    band(5, 17, YELLOW)       # the painted body
+    c.polygon([at(17, -half), at(22, 0), at(17, half)], OLIVE, BLACK)  # the sharpened wood
+    c.fill_polygon([at(20.2, -half * 0.36), at(22, 0), at(20.2, half * 0.36)], BLACK)
+
+
+def draw_studio_icon(size, draw_game_icon):
+    c = draw_game_icon()
+    draw_pencil(c, size)
+    return c
+
+
+# Each picture at 1x, and drawn again at 2x and 3x for screens of more device pixels as
+# NAME@2x.bmp and NAME@3x.bmp; the game takes the drawing for its ratio (the next larger one,
+# scaled down, between two).
 PICTURES = [
-    ('bitmaps/LG_OPEN.bmp', draw_open),
-    ('bitmaps/LG_SAVE.bmp', draw_save),
-    ('bitmaps/LG_REST.bmp', draw_restore),
-    ('bitmaps/LG_COLOR.bmp', draw_color),
-    ('bitmaps/LG_FUN.bmp', draw_fun),
-    ('bitmaps/LG_EXIT.bmp', draw_exit),
-    ('icons/LOGO.bmp', draw_logo),
+    ('bitmaps/LG_OPEN', draw_open),
+    ('bitmaps/LG_SAVE', draw_save),
+    ('bitmaps/LG_REST', draw_restore),
+    ('bitmaps/LG_COLOR', draw_color),
+    ('bitmaps/LG_FUN', draw_fun),
+    ('bitmaps/LG_EXIT', draw_exit),
+    ('icons/LOGO', draw_logo),
 ]
+SCALES = [(1, ''), (2, '@2x'), (3, '@3x')]
 
 
 def main():
     resources = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     for relative, draw in PICTURES:
-        path = os.path.join(resources, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        draw().write_bmp(path)
-        print('wrote', path)
+        for scale, suffix in SCALES:
+            path = os.path.join(resources, relative + suffix + '.bmp')
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            draw(scale).write_bmp(path)
+            print('wrote', path)
     for size, draw in sorted(ICON_SIZES):
         path = os.path.join(resources, 'icons', 'LOGO-%d.png' % size)
         draw().write_png(path)
+        print('wrote', path)
+        path = os.path.join(resources, 'icons', 'STUDIO-%d.png' % size)
+        draw_studio_icon(size, draw).write_png(path)
         print('wrote', path)
 
 

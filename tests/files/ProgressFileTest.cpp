@@ -54,7 +54,7 @@ TEST_F(ProgressFileTest, WritesAndReadsTheReplayExample) {
   ASSERT_TRUE(WriteProgress(saved, "ANIMALS.SPZ"));
   EXPECT_EQ(kReplayFile, ReadBytes("ANIMALS.SPZ"));
   GameState restored;
-  ASSERT_TRUE(ReadProgress(restored, "ANIMALS.SPZ"));
+  ASSERT_EQ(kFileRead, ReadProgressFile(restored, "ANIMALS.SPZ"));
   EXPECT_EQ(95, restored.elapsedSeconds);
   EXPECT_EQ(kReplayFinds, Found(restored));
 }
@@ -66,7 +66,7 @@ TEST_F(ProgressFileTest, WritesWideValuesWithTheirSign) {
   EXPECT_EQ("-2147483648\r\n-1\r\n32767\r\n-32768\r\n0\r\n", ReadBytes("P.SPZ"));
   // What the game writes it reads back, the smallest count included.
   GameState restored;
-  ASSERT_TRUE(ReadProgress(restored, "P.SPZ"));
+  ASSERT_EQ(kFileRead, ReadProgressFile(restored, "P.SPZ"));
   EXPECT_EQ(-2147483647 - 1, restored.elapsedSeconds);
   EXPECT_EQ(Found(state), Found(restored));
   GameState none;
@@ -102,7 +102,7 @@ TEST_F(ProgressFileTest, ReadsRecordsUntilTheDataEnd) {
     GameState state;
     SetFound(state, 7, {{9, 9, 9, 9}});
     const int descriptors = OpenDescriptorCount();
-    ASSERT_TRUE(ReadProgress(state, "P.SPZ")) << c.label;
+    ASSERT_EQ(kFileRead, ReadProgressFile(state, "P.SPZ")) << c.label;
     EXPECT_EQ(descriptors, OpenDescriptorCount()) << c.label << ": the file was not closed";
     EXPECT_EQ(c.elapsed, state.elapsedSeconds) << c.label;
     EXPECT_EQ(c.found, Found(state)) << c.label;
@@ -117,18 +117,35 @@ TEST_F(ProgressFileTest, MissingReadOnlyAndUnsafeFilesAreNotFound) {
   for (const char* name : kNames) {
     GameState state;
     SetFound(state, 7, {{9, 9, 9, 9}});
-    EXPECT_FALSE(ReadProgress(state, name)) << name;
+    EXPECT_EQ(kFileNotFound, ReadProgressFile(state, name)) << name;
     EXPECT_EQ(7, state.elapsedSeconds) << name;
     EXPECT_EQ((std::vector<FoundWord>{{9, 9, 9, 9}}), Found(state)) << name;
   }
 }
 
-TEST_F(ProgressFileTest, BadTokenIsError106) {
-  WriteBytes("P.SPZ", "95\r\n2\r\n3O2\r\n");
-  GameState state;
-  const FatalFileError e = CatchFatal([&] { ReadProgress(state, "P.SPZ"); });
-  EXPECT_EQ(106, e.errorNumber());
-  EXPECT_EQ(static_cast<std::uint16_t>(FileSite::IntegerToken), e.offset());
+TEST_F(ProgressFileTest, DamagedNumbersAndHugeFilesAreCorruptedAndChangeNothing) {
+  struct DamagedCase {
+    const char* label;
+    std::string bytes;
+  };
+  // clang-format off
+  const DamagedCase kCases[] = {
+      {"a bad token in a record", "95\r\n2\r\n3O2\r\n"},
+      {"a bad clock count", "9x5\r\n"},
+      {"a sign without digits in the last field", "95\r\n0\r\n300\r\n314\r\n-\r\n"},
+      {"a file larger than any progress file", "95\r\n" + std::string(300 * 1024, ' ')},
+  };
+  // clang-format on
+  for (const DamagedCase& c : kCases) {
+    WriteBytes("P.SPZ", c.bytes);
+    GameState state;
+    SetFound(state, 7, {{9, 9, 9, 9}});
+    const int descriptors = OpenDescriptorCount();
+    EXPECT_EQ(kFileCorrupted, ReadProgressFile(state, "P.SPZ")) << c.label;
+    EXPECT_EQ(descriptors, OpenDescriptorCount()) << c.label << ": the file was not closed";
+    EXPECT_EQ(7, state.elapsedSeconds) << c.label;
+    EXPECT_EQ((std::vector<FoundWord>{{9, 9, 9, 9}}), Found(state)) << c.label;
+  }
 }
 
 TEST_F(ProgressFileTest, MoreThan100RecordsGiveTheFirst100AndTheRestIsNotRead) {
@@ -138,7 +155,7 @@ TEST_F(ProgressFileTest, MoreThan100RecordsGiveTheFirst100AndTheRestIsNotRead) {
   WriteBytes("P.SPZ", bytes);
   GameState state;
   const int descriptors = OpenDescriptorCount();
-  ASSERT_TRUE(ReadProgress(state, "P.SPZ"));
+  ASSERT_EQ(kFileRead, ReadProgressFile(state, "P.SPZ"));
   EXPECT_EQ(descriptors, OpenDescriptorCount());
   ASSERT_EQ(kMaxFoundWords, state.foundCount);
   EXPECT_EQ((FoundWord{99, 300, 301, 1}), state.found[99]);
@@ -217,7 +234,7 @@ TEST_F(ProgressFileTest, ACutProgressFileRestoresOnlyTheFindsItHolds) {
     GameState state;
     ASSERT_EQ(kFileRead, LoadPuzzleFile(state, "P.PZ"));
     StartLoadedPuzzle(state);
-    ASSERT_TRUE(ReadProgress(state, "P.SPZ")) << "cut at " << cut;
+    ASSERT_EQ(kFileRead, ReadProgressFile(state, "P.SPZ")) << "cut at " << cut;
     if (!ReplayFoundWords(state)) {
       EXPECT_EQ(kLeft[0], test::Entries(*state.wordList))
           << "cut at " << cut << ": a refused replay removes nothing";

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/launch/LaunchFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace lexigrid::launch {
 namespace {
@@ -83,9 +84,10 @@ TEST_F(BundledFiles, AFileThatCannotBeCopiedIsNamedAndLeavesNoPart) {
   write("bundled/BIRDS.PZ", "birds");
   fs::permissions(at("bundled/BIRDS.PZ"), fs::perms::none);
   fs::create_directories(at("play"));
-  if (std::ifstream(at("bundled/BIRDS.PZ"))) GTEST_SKIP() << "this user reads any file";
 
-  const std::string error = CopyMissingBundledFiles(at("bundled"), at("play"));
+  // Root reads any file, so the copy runs as a user the missing permission holds back.
+  const std::string error = testsupport::RunUnprivileged(
+      root_, [&] { return CopyMissingBundledFiles(at("bundled"), at("play")); });
   EXPECT_NE(error.find("\"BIRDS.PZ\""), std::string::npos) << error;
   EXPECT_NE(error.find(at("play").string()), std::string::npos) << error;
   EXPECT_EQ(names("play"), (std::vector<std::string>{"ANIMALS.PZ"}));

@@ -32,7 +32,10 @@ const LineCase kLines[] = {
     // Usage errors.
     {"unknown option", {"--fullscreen"}, Action::UsageError, std::nullopt, "unknown option \"--fullscreen\""},
     {"unknown short option", {"-v"}, Action::UsageError, std::nullopt, "unknown option \"-v\""},
-    {"stray argument", {"LEXIGRID.BK"}, Action::UsageError, std::nullopt, "unexpected argument \"LEXIGRID.BK\""},
+    {"stray argument", {"notes.txt"}, Action::UsageError, std::nullopt, "unexpected argument \"notes.txt\""},
+    {"two files", {"A.PZ", "B.BK"}, Action::UsageError, std::nullopt, "one file at a time"},
+    {"a file and a data folder", {"A.PZ", "--data", "x"}, Action::UsageError, std::nullopt, "its own folder"},
+    {"a data folder and a file", {"--data", "x", "A.BK"}, Action::UsageError, std::nullopt, "its own folder"},
     {"data without folder", {"--data"}, Action::UsageError, std::nullopt, "--data needs a folder"},
     {"data with empty folder", {"--data="}, Action::UsageError, std::nullopt, "--data needs a folder"},
     {"data twice", {"--data", "a", "--data", "b"}, Action::UsageError, std::nullopt, "--data given twice"},
@@ -50,6 +53,35 @@ TEST(CommandLine, EachLineAsksForOneThing) {
     } else {
       EXPECT_EQ(line.error, "") << c.name;
     }
+  }
+}
+
+struct FileCase {
+  const char* name;
+  std::vector<std::string> args;
+  GivenFile file;
+};
+
+TEST(CommandLine, AFileIsAPuzzleOrABookByItsExtension) {
+  using Kind = GivenFile::Kind;
+  // clang-format off
+  const FileCase kFiles[] = {
+    {"puzzle", {"FRUIT.PZ"}, {Kind::Puzzle, "FRUIT.PZ"}},
+    {"puzzle in a folder", {"/home/ann/class 4/ZOO.PZ"}, {Kind::Puzzle, "/home/ann/class 4/ZOO.PZ"}},
+    {"lower-case extension, told later", {"zoo.pz"}, {Kind::Puzzle, "zoo.pz"}},
+    {"book", {"../CLASS.BK"}, {Kind::Book, "../CLASS.BK"}},
+    {"version wins", {"--version", "A.PZ"}, {Kind::Puzzle, ""}},
+  };
+  // clang-format on
+  for (const FileCase& c : kFiles) {
+    const CommandLine line = ParseCommandLine(c.args);
+    if (c.file.path.empty()) {
+      EXPECT_FALSE(line.file.has_value()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(Action::Play, line.action) << c.name << ": " << line.error;
+    EXPECT_EQ(c.file, line.file) << c.name;
+    EXPECT_FALSE(line.dataFolder.has_value()) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/launch/LaunchFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace lexigrid::launch {
 namespace {
@@ -136,14 +137,18 @@ TEST_F(EnterDataFolderTest, AFolderThatRefusesWritesIsRefused) {
   for (const char* folder : {"home/.local/share/lexigrid", "class"}) {
     fs::permissions(at(folder), fs::perms::owner_read | fs::perms::owner_exec);
   }
-  if (!testing::RefusesWrites(at("class")))
-    GTEST_SKIP() << "this user writes in a read-only folder";
 
+  // Root writes in any folder, so the tries run as a user the permissions hold back.
   DataFolderRequest given = Fresh();
   given.given = at("class");
   for (const DataFolderRequest& request : {Fresh(), given}) {
-    const FolderChoice choice = EnterDataFolder(request);
-    EXPECT_EQ(choice.error.find("cannot write in the data folder"), 0u) << choice.error;
+    const std::string answer = testsupport::RunUnprivileged(root_, [&]() -> std::string {
+      if (!testing::RefusesWrites(at("class"))) return "the folder took a new file";
+      const FolderChoice choice = EnterDataFolder(request);
+      if (fs::current_path() != root_) return "left in " + fs::current_path().string();
+      return choice.error;
+    });
+    EXPECT_EQ(answer.find("cannot write in the data folder"), 0u) << answer;
     EXPECT_EQ(fs::current_path(), root_);
   }
   EXPECT_TRUE(names("home/.local/share/lexigrid").empty());

@@ -30,7 +30,7 @@ TEST(Filler, AFillerThatSpellsAWordAgainIsRedrawn) {
     Prng once(seed);
     Grid firstDraw = grid;
     // A single round finds the extra readings but has no round left to see its redraw clean.
-    EXPECT_FALSE(FillGrid(firstDraw, letters, placements, "EEEEEE", once, 1)) << seed;
+    EXPECT_FALSE(FillGrid(firstDraw, letters, placements, "EEEEEE", once, NoBlockedWords(), 1)) << seed;
 
     Prng random(seed);
     ASSERT_TRUE(FillGrid(grid, letters, placements, "EEEEEE", random)) << seed;

@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <thread>
 
+#include "tools/maker/BlockedWordList.h"
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/Prng.h"
 #include "tools/maker/PuzzleMaker.h"
@@ -131,6 +132,7 @@ MakeRequest With(Level level, std::uint64_t seed, std::optional<std::size_t> pic
   request.seed = seed;
   request.pick = pick;
   request.placement = placement;
+  request.blocked = LoadBlockedWords(DefaultBlockedListSources()).words;  // as the command reads
   return request;
 }
 

@@ -59,8 +59,8 @@ TEST(Show, EachFileKindIsReadByTheGamesOwnReader) {
         "found 1 listIndex: 2", "found 1 startCell: 333", "found 1 endCell: 393",
         "found 1 direction: 1"}},
       {"GONE.SPZ", "", false, 2, {"result: not found"}},
-      // A token that is not a number stops the game itself; show says so.
-      {"BAD.SPZ", CrLf({"95", "4x2"}), true, 1, {"result: stopped: Runtime error 106"}},
+      // A token that is not a number damages the file, as Restore in the game says.
+      {"BAD.SPZ", CrLf({"95", "4x2"}), true, 1, {"result: corrupted"}},
   };
   // clang-format on
   for (const auto& c : kCases) {

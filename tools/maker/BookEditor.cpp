@@ -2,13 +2,11 @@
 #include "tools/maker/BookEditor.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
-#include "files/FileHeader.h"
-#include "files/MakerLine.h"
 #include "files/PuzzleBook.h"
-#include "files/ReadResult.h"
 #include "files/TextLineFile.h"
 #include "model/BookEntry.h"
 #include "model/GameState.h"
@@ -22,40 +20,27 @@ struct BookRead {
   std::vector<BookEntry> entries;
 };
 
-// True when the book holds data after its first 100 entries, which the game never reads
-// and a rewrite from the game's table would lose.
-bool HasMoreThanTheGameReads(const std::string& bookName) {
-  TextLineFile file;
-  file.openForReading(bookName);
-  SkipFileHeader(file);
-  for (int entry = 0; entry < kMaxBookEntries; ++entry) {
-    file.readTextLine(kBookTitleChars);
-    file.readTextLine(kBookFileNameChars);
-  }
-  const bool more = !file.atEnd();
-  file.close();
-  return more;
-}
-
 BookRead ReadForEditing(const std::string& bookName, const std::string& fileName) {
   BookRead read;
   std::error_code error;
   if (!std::filesystem::exists(bookName, error)) return read;  // made afresh
-  GameState state;
-  const std::int16_t result = ReadBook(state, bookName);
-  if (result == kFileNotFound) {
+  if (!ProbeFile(bookName)) {
     read.problem = "the book " + bookName + " cannot be written (read-only, or not a plain file)";
     return read;
   }
-  if (result == kFileCorrupted) {
+  std::optional<std::vector<BookEntry>> entries = ReadBookLines(bookName);
+  if (!entries) {
     read.problem = "the file " + bookName + " is not a puzzle book (its two header lines differ)";
     return read;
   }
-  read.entries.assign(state.book.begin(), state.book.begin() + state.bookCount);
-  if (state.bookCount == kMaxBookEntries) {
+  read.entries = std::move(*entries);
+  // The game shows a book's first 100 entries: a rewrite keeps every one, and a puzzle new to
+  // a full book would never be shown.
+  const std::size_t shown = kMaxBookEntries;
+  if (read.entries.size() >= shown) {
     bool listed = false;
     for (const BookEntry& entry : read.entries) listed = listed || entry.fileName == fileName;
-    if (!listed || HasMoreThanTheGameReads(bookName)) {
+    if (!listed || read.entries.size() > shown) {
       read.problem =
           "the book " + bookName + " already lists 100 puzzles, as many as the game shows";
     }
@@ -87,11 +72,7 @@ BookEdit PutBookEntry(const std::string& bookName, const std::string& title,
 
   TextLineFile file;
   file.openForReplacing(bookName);
-  WriteFileHeader(file, kBookFileHeader);
-  for (const BookEntry& entry : entries) {
-    file.writeTextLine(entry.title);
-    file.writeTextLine(entry.fileName);
-  }
+  WriteBookLines(file, entries);
   file.close();
   return {true, {}};
 }

@@ -67,11 +67,9 @@ int ShowBook(GameState& state, const std::string& name, std::ostream& out) {
 }
 
 int ShowProgress(GameState& state, const std::string& name, std::ostream& out) {
-  if (!ReadProgress(state, name)) {
-    out << "result: not found\n";
-    return 2;
-  }
-  out << "result: read\n";
+  const std::int16_t result = ReadProgressFile(state, name);
+  out << "result: " << ResultName(result) << '\n';
+  if (result != kFileRead) return StatusOf(result);
   out << "elapsedSeconds: " << state.elapsedSeconds << '\n';
   out << "foundCount: " << state.foundCount << '\n';
   for (int i = 0; i < state.foundCount; ++i) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "tools/maker/BlockedReadings.h"
+
 namespace lexigrid::maker {
 
 namespace {
@@ -22,29 +24,37 @@ char DrawLetter(std::string_view pool, Prng& random) {
 
 bool FillGrid(Grid& grid, const std::vector<std::string>& letters,
               const std::vector<Placement>& placements, std::string_view pool, Prng& random,
-              int rounds) {
+              const BlockedWords& blocked, int rounds) {
   std::array<bool, kCells> filler{};
   for (int cell = 0; cell < kCells; ++cell) {
     const auto c = static_cast<std::size_t>(cell);
     filler[c] = grid[c] == kEmpty;
     if (filler[c]) grid[c] = DrawLetter(pool, random);
   }
+  // Redraws the filler cells of a reading; false when it has none.
+  auto redraw = [&](const Placement& reading) {
+    bool redrawn = false;
+    for (int i = 0; i < reading.length; ++i) {
+      const auto c = static_cast<std::size_t>(reading.cellAt(i));
+      if (filler[c]) {
+        grid[c] = DrawLetter(pool, random);
+        redrawn = true;
+      }
+    }
+    return redrawn;
+  };
   for (int round = 0; round < rounds; ++round) {
     bool clean = true;
     for (std::size_t w = 0; w < letters.size(); ++w) {
       for (const Placement& reading : FindReadings(grid, letters[w])) {
         if (SameLine(reading, placements[w])) continue;
         clean = false;
-        bool redrawn = false;
-        for (int i = 0; i < reading.length; ++i) {
-          const auto c = static_cast<std::size_t>(reading.cellAt(i));
-          if (filler[c]) {
-            grid[c] = DrawLetter(pool, random);
-            redrawn = true;
-          }
-        }
-        if (!redrawn) return false;  // spelt by placed words alone: no filler can help
+        if (!redraw(reading)) return false;  // spelt by placed words alone: no filler can help
       }
+    }
+    for (const BlockedReading& reading : ShownBlockedReadings(grid, placements, blocked)) {
+      clean = false;
+      if (!redraw(reading.where)) return false;  // crossing words spell it: place them afresh
     }
     if (clean) return true;
   }

@@ -4,25 +4,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
-#include "files/FatalFileError.h"
 #include "files/SafeFileName.h"
-#include "files/TextLineFile.h"
 #include "model/BookEntry.h"
-#include "tools/maker/BookEditor.h"
+#include "tools/maker/BlockedWordList.h"
+#include "tools/maker/BookSave.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
 #include "tools/maker/PrintCommand.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
-#include "tools/maker/StagedWrite.h"
+#include "tools/maker/WordFile.h"
 #include "tools/maker/WordList.h"
 
 namespace lexigrid::maker {
@@ -42,6 +38,7 @@ struct NewOptions {
   PlacementMethod placement = PlacementMethod::Quick;
   std::optional<std::string> wordsFile;
   std::vector<std::string> words;
+  std::vector<std::filesystem::path> blocked;  // --blocked FILE, added to the shipped list
 };
 
 template <typename Number>
@@ -87,7 +84,7 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
     }
     const bool known = arg == "--book" || arg == "--title" || arg == "--file" || arg == "--seed" ||
                        arg == "--level" || arg == "--pick" || arg == "--words" ||
-                       arg == "--placement";
+                       arg == "--placement" || arg == "--blocked";
     if (!known) return "unknown option " + arg;
     if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
     auto value = [&]() -> std::string { return inlineValue ? *inlineValue : args[++i]; };
@@ -110,6 +107,8 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
       const auto level = ParseLevel(text);
       if (!level) return "--level is easy, medium or hard, not \"" + text + "\"";
       options.level = *level;
+    } else if (arg == "--blocked") {
+      options.blocked.emplace_back(value());
     } else if (arg == "--pick") {
       const std::string text = value();
       const auto pick = ParseNumber<std::size_t>(text);
@@ -184,37 +183,52 @@ int UsageFailure(std::ostream& err, const std::string& message) {
   return kExitUsage;
 }
 
+}  // namespace
+
+LoadedBlockedWords LoadMakerBlockedWords(const std::vector<std::filesystem::path>& given,
+                                         std::ostream& err) {
+  BlockedListSources sources = DefaultBlockedListSources();
+  sources.given = given;
+  LoadedBlockedWords loaded = LoadBlockedWords(sources);
+  if (!loaded.words) err << "lexigrid-maker: " << loaded.error << '\n';
+  return loaded;
+}
+
+namespace {
+
 // The words new is given, on the command line, in a word file or on input for "--words -",
 // refused as a whole when any is bad or there are too many: the exit status when refused
 // (the reasons went to err), otherwise kExitOk with words set.
 int ReadWordList(const NewOptions& options, std::istream& input, std::vector<MakerWord>& words,
                  std::ostream& err) {
   std::vector<std::string> given = options.words;
-  if (options.wordsFile == "-") {
-    std::ostringstream content;
-    content << input.rdbuf();
-    if (input.bad()) {
-      err << "lexigrid-maker: cannot read the words from standard input\n";
+  if (options.wordsFile) {
+    WordFileRead read = *options.wordsFile == "-" ? ReadWordStream(input, "standard input")
+                                                  : ReadWordFile(*options.wordsFile);
+    if (!read.error.empty()) {
+      err << "lexigrid-maker: " << read.error << '\n';
       return kExitUsage;
     }
-    given = WordFileLines(content.str());
-  } else if (options.wordsFile) {
-    std::ifstream in(*options.wordsFile, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-      err << "lexigrid-maker: cannot read the word file " << *options.wordsFile << '\n';
-      return kExitUsage;
-    }
-    given = WordFileLines(content.str());
+    given = std::move(read.lines);
+  }
+  // Without --pick every word goes into the puzzle: too many are refused before any pair of
+  // them is compared.
+  if (!options.pick && given.size() > kMaxWords) {
+    err << "lexigrid-maker: " << given.size()
+        << " words, but a puzzle holds at most 100 (use --pick)\n";
+    return kExitFailed;
   }
   // A pool that --pick draws from may hold pairs that cannot share a puzzle (a dictionary
   // holds words and their reverses); each pick keeps them apart instead.
   const bool pool = options.pick && *options.pick < given.size();
   const WordListResult list = MakeWordList(given, !pool);
   if (!list.refusals.empty()) {
-    for (const std::string& refusal : list.refusals)
-      err << "lexigrid-maker: refused: " << refusal << '\n';
+    // A long list of bad lines (a binary file given by mistake) is summed up, not echoed whole.
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < list.refusals.size() && i < kShown; ++i)
+      err << "lexigrid-maker: refused: " << list.refusals[i] << '\n';
+    if (list.refusals.size() > kShown)
+      err << "lexigrid-maker: and " << list.refusals.size() - kShown << " more refused\n";
     return kExitFailed;
   }
   if (list.words.empty()) {
@@ -226,56 +240,7 @@ int ReadWordList(const NewOptions& options, std::istream& input, std::vector<Mak
         << list.words.size() << " words\n";
     return kExitUsage;
   }
-  if (!options.pick && list.words.size() > kMaxWords) {
-    err << "lexigrid-maker: " << list.words.size()
-        << " words, but a puzzle holds at most 100 (use --pick)\n";
-    return kExitFailed;
-  }
   words = list.words;
-  return kExitOk;
-}
-
-// Why the book bookName or the puzzle file puzzleName (plain names of the current folder)
-// cannot be written, or empty when both can.
-std::string WriteProblem(const std::string& bookName, const std::string& file,
-                         const std::string& puzzleName) {
-  if (std::string problem = BookProblem(bookName, file); !problem.empty()) return problem;
-  std::error_code error;
-  if (std::filesystem::exists(puzzleName, error) && !ProbeFile(puzzleName)) {
-    return puzzleName + " cannot be written (read-only, or not a plain file)";
-  }
-  return {};
-}
-
-// Writes the puzzle and lists it in the book. The puzzle is staged whole first and takes
-// NAME.PZ's place only once the book lists it, so a failure on either file leaves both as
-// they were. The exit status; failures go to err.
-int WriteAndList(const NewOptions& options, const std::string& bookName,
-                 const std::string& puzzleName, const MadePuzzle& puzzle, std::ostream& err) {
-  StagedPuzzle staged(puzzleName);
-  if (const std::string failure = staged.write(puzzle); !failure.empty()) {
-    err << "lexigrid-maker: " << failure << '\n';
-    return kExitFailed;
-  }
-  const FileSnapshot oldBook(bookName);
-  try {
-    const BookEdit edit = PutBookEntry(bookName, options.bookTitle, options.file);
-    if (!edit.ok) {
-      err << "lexigrid-maker: " << edit.error << '\n';
-      return kExitFailed;
-    }
-  } catch (const FatalFileError& failure) {
-    err << "lexigrid-maker: " << WriteFailureText(bookName, failure) << '\n';
-    return kExitFailed;
-  }
-  if (const std::string failure = staged.putInPlace(); !failure.empty()) {
-    const bool restored = oldBook.restore();
-    err << "lexigrid-maker: could not write " << puzzleName << ": " << failure << "; "
-        << (restored ? "the book was put back as it was"
-                     : "the book now lists " + options.file + " but could not be put back")
-        << '\n';
-    return kExitFailed;
-  }
   return kExitOk;
 }
 
@@ -287,6 +252,9 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   std::vector<MakerWord> words;
   if (const int status = ReadWordList(options, input, words, err); status != kExitOk) return status;
 
+  const LoadedBlockedWords blocked = LoadMakerBlockedWords(options.blocked, err);
+  if (!blocked.words) return kExitUsage;
+
   const SplitPath book = SplitFolder(options.book);
   if (const std::string warning = BookNameWarning(book.name); !warning.empty()) {
     err << "lexigrid-maker: " << warning << '\n';
@@ -296,9 +264,7 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     err << "lexigrid-maker: cannot enter the book's folder " << book.folder.string() << '\n';
     return kExitFailed;
   }
-  const std::string puzzleName = options.file + ".PZ";
-  if (const std::string problem = WriteProblem(book.name, options.file, puzzleName);
-      !problem.empty()) {
+  if (const std::string problem = SaveProblem(book.name, options.file); !problem.empty()) {
     err << "lexigrid-maker: " << problem << '\n';
     return kExitFailed;
   }
@@ -309,6 +275,7 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   request.seed = options.seed;
   request.pick = options.pick;
   request.placement = options.placement;
+  request.blocked = blocked.words;
   const MakeOutcome made = MakePuzzle(request);
   if (!made.ok) {
     err << "lexigrid-maker: " << made.reason << "\nlexigrid-maker: nothing was written";
@@ -322,9 +289,10 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     err << '\n';
     return kExitFailed;
   }
-  if (const int status = WriteAndList(options, book.name, puzzleName, made.puzzle, err);
-      status != kExitOk) {
-    return status;
+  if (const std::string failure = SaveInBook(book.name, options.bookTitle, options.file, made.puzzle);
+      !failure.empty()) {
+    err << "lexigrid-maker: " << failure << '\n';
+    return kExitFailed;
   }
   const std::size_t placed = made.puzzle.words.size();
   out << options.file << ".PZ: " << placed << (placed == 1 ? " word, " : " words, ")
@@ -334,10 +302,24 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
 }
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2) return UsageFailure(err, "check needs at least one puzzle file");
-  int status = kCheckClean;
+  std::vector<std::string> files;
+  std::vector<std::filesystem::path> given;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const CheckReport report = CheckPuzzleFile(args[i]);
+    if (args[i] == "--blocked") {
+      if (i + 1 >= args.size()) return UsageFailure(err, "--blocked needs a value");
+      given.emplace_back(args[++i]);
+    } else if (args[i].rfind("--blocked=", 0) == 0) {
+      given.emplace_back(args[i].substr(std::string("--blocked=").size()));
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty()) return UsageFailure(err, "check needs at least one puzzle file");
+  const LoadedBlockedWords blocked = LoadMakerBlockedWords(given, err);
+  if (!blocked.words) return kCheckUnreadable;
+  int status = kCheckClean;
+  for (const std::string& file : files) {
+    const CheckReport report = CheckPuzzleFile(file, *blocked.words);
     for (const std::string& line : report.problems) out << line << '\n';
     status = std::max(status, report.status);
   }
@@ -359,7 +341,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 std::string MakerUsage() {
   return "Usage:\n"
          "  lexigrid-maker new --book BOOK.BK --title TITLE --file NAME [--seed N]\n"
-         "                     [--level easy|medium|hard] [--pick K] (WORD... | --words FILE)\n"
+         "                     [--level easy|medium|hard] [--pick K] [--blocked FILE]...\n"
+         "                     (WORD... | --words FILE)\n"
          "      Makes NAME.PZ beside the book and lists it in the book (made with its two\n"
          "      header lines when missing; an entry for NAME is replaced where it stands).\n"
          "      The game opens a book named by at most 16 characters and .BK; another name\n"
@@ -371,18 +354,22 @@ std::string MakerUsage() {
          "      blank lines skipped. Levels: easy = rows and columns; medium = also the\n"
          "      diagonals; hard = all of those, forward or backward. Default: medium, seed 1.\n"
          "      The same arguments and seed give the same file.\n"
-         "  lexigrid-maker check FILE.PZ...\n"
-         "      One line per problem. Exit 0 when clean, 1 when not, 2 when a file cannot\n"
-         "      be read.\n"
+         "      No grid spells a blocked word outside its own words: the shipped list,\n"
+         "      blocked-words.txt in the game's data folder, and each --blocked FILE (one\n"
+         "      word a line, '#' lines skipped), which add to it.\n"
+         "  lexigrid-maker check [--blocked FILE]... FILE.PZ...\n"
+         "      One line per problem, a blocked word in the grid among them. Exit 0 when\n"
+         "      clean, 1 when not, 2 when a file or a list cannot be read.\n"
          "  lexigrid-maker show FILE.PZ|FILE.BK|FILE.SBK|FILE.SPZ...\n"
          "      What the game reads from the file: the result and every field.\n"
          "  lexigrid-maker print (BOOK.BK | FILE.PZ)... -o OUT.pdf [--answers]\n"
-         "                       [--paper a4|letter]\n"
+         "                       [--paper a4|letter] [--blocked FILE]...\n"
          "      One page per puzzle: its title, the grid and the word list; a book's puzzles\n"
          "      in its order, a puzzle file titled by its name. --answers adds an answer\n"
          "      page per puzzle after them, each word ringed. Paper: A4 unless letter. A\n"
          "      puzzle that cannot be read is named and skipped. Exit 0 when all printed,\n"
-         "      1 when some were skipped, 2 when nothing could be printed.\n"
+         "      1 when some were skipped or show a blocked word (each named in a warning),\n"
+         "      2 when nothing could be printed.\n"
          "  lexigrid-maker --help | -h | --version\n"
          "Exit status 2 on a usage error.\n";
 }

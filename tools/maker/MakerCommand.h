@@ -1,10 +1,13 @@
 // MakerCommand.h: the lexigrid-maker command line: new, check and show.
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tools/maker/BlockedWordList.h"
 
 namespace lexigrid::maker {
 
@@ -19,6 +22,11 @@ int RunMaker(const std::vector<std::string>& args, std::istream& input, std::ost
              std::ostream& err);
 // The same, with standard input as input.
 int RunMaker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The lists of blocked words a command reads (the shipped one, the data folder's, and given),
+// or null words after saying on err why they cannot be read.
+LoadedBlockedWords LoadMakerBlockedWords(const std::vector<std::filesystem::path>& given,
+                                         std::ostream& err);
 
 // The --help text.
 std::string MakerUsage();

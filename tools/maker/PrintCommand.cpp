@@ -1,11 +1,17 @@
 // PrintCommand.cpp: print's arguments, reading its puzzles and handing them to the module.
 #include "tools/maker/PrintCommand.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
+#include "tools/maker/BlockedReadings.h"
 #include "tools/maker/FileKind.h"
+#include "tools/maker/Latin1Text.h"
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/PuzzlesToPrint.h"
 #include "tools/print/PrintJob.h"
@@ -20,10 +26,13 @@ struct PrintOptions {
   std::optional<std::string> output;
   bool answers = false;
   print::Paper paper = print::Paper::A4;
+  std::vector<std::filesystem::path> blocked;  // --blocked FILE, added to the shipped list
 };
 
 // The game's own files, which an output must never overwrite.
 bool IsGameFile(const std::string& path) { return FileKindOf(path) != FileKind::Unknown; }
+
+std::string OutputProblem(const std::string& path);
 
 // Reads print's arguments into options; the text of the usage error, or empty.
 std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& options) {
@@ -47,10 +56,14 @@ std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& optio
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
-    if (arg != "-o" && arg != "--output" && arg != "--paper") return "unknown option " + arg;
+    if (arg != "-o" && arg != "--output" && arg != "--paper" && arg != "--blocked") {
+      return "unknown option " + arg;
+    }
     if (!inlineValue && i + 1 >= args.size()) return arg + " needs a value";
     const std::string value = inlineValue ? *inlineValue : args[++i];
-    if (arg == "--paper") {
+    if (arg == "--blocked") {
+      options.blocked.emplace_back(value);
+    } else if (arg == "--paper") {
       std::string paper = value;
       std::transform(paper.begin(), paper.end(), paper.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -76,6 +89,29 @@ std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& optio
   if (IsGameFile(*options.output)) {
     return "-o \"" + *options.output + "\" names one of the game's files; give a .pdf name";
   }
+  return OutputProblem(*options.output);
+}
+
+// Why print may not write to path, or empty: the document takes the place of a regular file
+// or a new name only, never of a device, FIFO, socket or folder (which a rename would turn
+// into a plain file) nor of a link that leads nowhere.
+std::string OutputProblem(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) return {};
+    const char* what = S_ISDIR(info.st_mode)    ? "a folder"
+                       : S_ISFIFO(info.st_mode) ? "a FIFO"
+                       : S_ISSOCK(info.st_mode) ? "a socket"
+                                                : "a device";
+    return "-o \"" + PrintableText(path) + "\" is " + what + ", not a file; give a .pdf name";
+  }
+  const int reason = errno;
+  if (::lstat(path.c_str(), &info) == 0) {
+    return "-o \"" + PrintableText(path) + "\" is a link that leads nowhere; give a .pdf name";
+  }
+  if (reason != ENOENT) {
+    return "cannot write \"" + PrintableText(path) + "\": " + std::strerror(reason);
+  }
   return {};
 }
 
@@ -91,9 +127,22 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "lexigrid-maker: " << usage << "\n(lexigrid-maker --help shows the usage)\n";
     return kExitUsage;
   }
+  const LoadedBlockedWords blocked = LoadMakerBlockedWords(options.blocked, err);
+  if (!blocked.words) return kExitUsage;
   PuzzlesToPrint found = ReadPuzzlesToPrint(options.inputs);
   for (const std::string& warning : found.warnings) {
     err << "lexigrid-maker: warning: " << warning << '\n';
+  }
+  // A puzzle that shows a blocked word is still printed, since the teacher may want to see
+  // it, but named, so that it is not handed out unseen.
+  bool showsBlocked = false;
+  for (std::size_t i = 0; i < found.puzzles.size(); ++i) {
+    for (const BlockedReading& reading :
+         ShownBlockedReadings(found.puzzles[i].letters, found.rings[i], *blocked.words)) {
+      err << "lexigrid-maker: warning: " << found.labels[i] << ": the grid shows the blocked word "
+          << DescribeReading(reading) << '\n';
+      showsBlocked = true;
+    }
   }
   if (found.puzzles.empty()) {
     err << "lexigrid-maker: nothing to print; " << *options.output << " was not written\n";
@@ -125,7 +174,8 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
       << Counted(puzzles, "puzzle");
   if (options.answers) out << " and " << Counted(puzzles, "answer page");
   out << (options.paper == print::Paper::Letter ? " on letter paper\n" : " on A4 paper\n");
-  return found.warnings.empty() && report.cutLists.empty() ? kExitOk : kExitFailed;
+  return found.warnings.empty() && report.cutLists.empty() && !showsBlocked ? kExitOk
+                                                                           : kExitFailed;
 }
 
 }  // namespace lexigrid::maker

@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "files/FatalFileError.h"
+#include "files/FileBounds.h"
 #include "files/MakerLine.h"
 #include "files/TextLineFile.h"
 #include "model/TextToInteger.h"
+#include "tools/maker/BlockedReadings.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
 #include "tools/maker/PuzzleGrid.h"
@@ -102,7 +104,8 @@ bool LiesOn(const std::vector<int>& inner, const std::vector<int>& outer) {
 
 class Checker {
  public:
-  explicit Checker(std::string path) : path_(std::move(path)) {}
+  Checker(std::string path, const BlockedWords& blocked)
+      : path_(std::move(path)), blocked_(blocked) {}
 
   CheckReport run() {
     const SplitPath where = SplitFolder(path_);
@@ -137,6 +140,14 @@ class Checker {
   void readAndCheck(const std::string& name) {
     TextLineFile file;
     file.openForReading(name);
+    if (file.largerThan(kMaxGameFileBytes)) {
+      file.close();
+      report_.status = kCheckUnreadable;
+      report_.problems.push_back(path_ + ": is larger than any puzzle file (" +
+                                 std::to_string(kMaxGameFileBytes / 1024) +
+                                 " KB); the game calls it corrupted");
+      return;
+    }
     if (file.readTextLine(kReadWidth) != kPuzzleFileHeader) {
       problem("line 1 is not the header \"" + std::string(kPuzzleFileHeader) + "\"");
     }
@@ -166,6 +177,20 @@ class Checker {
               " word records; the game reads at most 100");
     }
     for (std::size_t i = 0; i < records.size(); ++i) checkRecord(records, i, gridOk);
+    if (gridOk) checkBlocked(letters, records);
+  }
+
+  // A blocked word the grid shows outside the file's own words; a record whose ring is
+  // malformed excuses nothing, and is named above.
+  void checkBlocked(const std::string& letters, const std::vector<Record>& records) {
+    std::vector<RingRecord> rings;
+    for (const Record& record : records) {
+      rings.push_back({FieldNumber(record.start, 1, kCells), FieldNumber(record.end, 1, kCells),
+                       FieldNumber(record.direction, 1, 4)});
+    }
+    for (const BlockedReading& reading : ShownBlockedReadings(letters, rings, blocked_)) {
+      problem("the grid shows the blocked word " + DescribeReading(reading));
+    }
   }
 
   bool checkLetters(const std::string& letters) {
@@ -283,12 +308,15 @@ class Checker {
   }
 
   std::string path_;
+  const BlockedWords& blocked_;
   CheckReport report_;
   Grid grid_{};
 };
 
 }  // namespace
 
-CheckReport CheckPuzzleFile(const std::string& path) { return Checker(path).run(); }
+CheckReport CheckPuzzleFile(const std::string& path, const BlockedWords& blocked) {
+  return Checker(path, blocked).run();
+}
 
 }  // namespace lexigrid::maker

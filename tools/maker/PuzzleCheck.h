@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/maker/BlockedWords.h"
+
 namespace lexigrid::maker {
 
 inline constexpr int kCheckClean = 0;
@@ -21,9 +23,12 @@ struct CheckReport {
 // 1..4, start and end on one line of the code's orientation with the start at the ring's
 // end, the letters on that line spelling the word (forward or backward, its spaces and
 // hyphens left out), each word readable exactly once in the grid, no word listed twice, and
-// a word inside another word lying on that word's own cells.
+// a word inside another word lying on that word's own cells, and no word of blocked readable
+// in the grid outside the cells of one of the file's own words (each such reading named by
+// its word, first cell and direction).
 // A file the game cannot open (missing, or read-only, which the game counts as missing)
 // gives kCheckUnreadable.
-CheckReport CheckPuzzleFile(const std::string& path);
+CheckReport CheckPuzzleFile(const std::string& path,
+                            const BlockedWords& blocked = NoBlockedWords());
 
 }  // namespace lexigrid::maker

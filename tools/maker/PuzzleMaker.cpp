@@ -66,6 +66,7 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
   const bool quick = request.placement == PlacementMethod::Quick;
   const long budget = request.budget.value_or(quick ? kQuickBudget : kPlacementBudget);
   Prng random(request.seed);
+  const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   long remaining = budget;  // shared by every pick and placement, so a failure comes soon
@@ -121,7 +122,7 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
         }
       }
       Grid grid = placed.grid;
-      if (!FillGrid(grid, letters, placements, pool, random)) continue;
+      if (!FillGrid(grid, letters, placements, pool, random, blocked)) continue;
       outcome.ok = true;
       outcome.unplaced.clear();
       outcome.puzzle.letterLine = GridText(grid);

@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/maker/BlockedWords.h"
 #include "tools/maker/PuzzleGrid.h"
 #include "tools/maker/SearchStop.h"
 #include "tools/maker/WordList.h"
@@ -68,6 +70,9 @@ struct MakeRequest {
   // When set, a list not placed within this time from the call is refused. It decides only
   // when to give up, never which grid comes out: every grid depends on the request alone.
   std::optional<std::chrono::milliseconds> timeLimit;
+  // No word of it is left readable in the grid outside the puzzle's own words. Null blocks
+  // nothing: the maker's command and the studio give the lists LoadBlockedWords reads.
+  std::shared_ptr<const BlockedWords> blocked;
 };
 
 struct MakeOutcome {
@@ -82,7 +87,8 @@ struct MakeOutcome {
 };
 
 // Makes the puzzle of request, entirely determined by its words, level, seed, pick,
-// placement and budget. A word inside another word of the puzzle lies on that word's cells.
+// placement, budget and blocked words. A word inside another word of the puzzle lies on that
+// word's cells.
 MakeOutcome MakePuzzle(const MakeRequest& request);
 
 }  // namespace lexigrid::maker

@@ -10,6 +10,11 @@ namespace lexigrid::maker {
 void WritePuzzleFile(const std::string& name, const MadePuzzle& puzzle) {
   TextLineFile file;
   file.openForReplacing(name);
+  WritePuzzleLines(file, puzzle);
+  file.close();
+}
+
+void WritePuzzleLines(TextLineFile& file, const MadePuzzle& puzzle) {
   WriteFileHeader(file, kPuzzleFileHeader);
   file.writeTextLine(puzzle.letterLine);
   for (const MadeWord& word : puzzle.words) {
@@ -18,7 +23,6 @@ void WritePuzzleFile(const std::string& name, const MadePuzzle& puzzle) {
     file.writeIntegerLine(word.ring.endCell);
     file.writeIntegerLine(word.ring.direction);
   }
-  file.close();
 }
 
 }  // namespace lexigrid::maker

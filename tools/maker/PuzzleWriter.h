@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/TextLineFile.h"
 #include "tools/maker/PuzzleMaker.h"
 
 namespace lexigrid::maker {
@@ -12,5 +13,8 @@ namespace lexigrid::maker {
 // The file is written beside name and put in its place only when complete. Raises
 // FatalFileError when the disk refuses; name then keeps what it held.
 void WritePuzzleFile(const std::string& name, const MadePuzzle& puzzle);
+
+// The same lines, to a file open for writing.
+void WritePuzzleLines(TextLineFile& file, const MadePuzzle& puzzle);
 
 }  // namespace lexigrid::maker

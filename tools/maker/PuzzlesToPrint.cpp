@@ -13,6 +13,7 @@
 #include "files/ReadResult.h"
 #include "files/SafeFileName.h"
 #include "model/GameState.h"
+#include "model/TextToInteger.h"
 #include "tools/maker/FileKind.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/PrivateCopies.h"
@@ -105,6 +106,11 @@ class Reader {
     found_.puzzles.push_back(print::MakePrintPuzzle(
         title, state_.gridLine, std::vector<PuzzleWord>(words, words + state_.puzzleWordCount)));
     found_.labels.push_back(Shown(label));
+    std::vector<RingRecord>& rings = found_.rings.emplace_back();
+    for (auto word = words; word != words + state_.puzzleWordCount; ++word) {
+      rings.push_back({TextToInteger(word->start), TextToInteger(word->end),
+                       TextToInteger(word->direction)});
+    }
   }
 
   void warn(const std::string& text) { found_.warnings.push_back(Shown(text)); }

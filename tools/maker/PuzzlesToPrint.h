@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/maker/PuzzleGrid.h"
 #include "tools/print/PrintJob.h"
 
 namespace lexigrid::maker {
@@ -11,6 +12,7 @@ namespace lexigrid::maker {
 struct PuzzlesToPrint {
   std::vector<print::PrintPuzzle> puzzles;  // in the order given, a book's in its own order
   std::vector<std::string> labels;    // for each puzzle, where it came from, as a warning names it
+  std::vector<std::vector<RingRecord>> rings;  // for each puzzle, its word records' numbers
   std::vector<std::string> warnings;  // one for each book or puzzle that was skipped
 };
 

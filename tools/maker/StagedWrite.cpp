@@ -1,12 +1,15 @@
 // StagedWrite.cpp: staging a puzzle file beside its target, and putting a file back as it was.
 #include "tools/maker/StagedWrite.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "files/FileSite.h"
+#include "files/TextLineFile.h"
 #include "tools/maker/PuzzleWriter.h"
 
 namespace lexigrid::maker {
@@ -16,34 +19,24 @@ std::string WriteFailureText(const std::string& name, const FatalFileError& fail
          failure.message() + "); nothing was changed";
 }
 
-StagedPuzzle::StagedPuzzle(std::string name)
-    : name_(std::move(name)), staged_("." + name_ + ".new") {}
+StagedPuzzle::StagedPuzzle(std::string name) : name_(std::move(name)), staged_(name_) {}
 
-StagedPuzzle::~StagedPuzzle() {
-  if (inPlace_) return;
-  std::error_code ignored;
-  std::filesystem::remove(staged_, ignored);
-}
+StagedPuzzle::~StagedPuzzle() = default;
 
 std::string StagedPuzzle::write(const MadePuzzle& puzzle) {
   try {
-    WritePuzzleFile(staged_, puzzle);
+    TextLineFile file;
+    file.openInto(staged_);
+    WritePuzzleLines(file, puzzle);
+    file.close();
   } catch (const FatalFileError& failure) {
     return WriteFailureText(name_, failure);
-  }
-  std::error_code error;
-  if (std::filesystem::exists(name_, error)) {
-    const auto kept = std::filesystem::status(name_, error).permissions();
-    if (!error) std::filesystem::permissions(staged_, kept, error);
   }
   return {};
 }
 
 std::string StagedPuzzle::putInPlace() {
-  std::error_code error;
-  std::filesystem::rename(staged_, name_, error);
-  if (error) return error.message();
-  inPlace_ = true;
+  if (!staged_.putInPlace()) return std::strerror(errno);
   return {};
 }
 
@@ -56,22 +49,12 @@ FileSnapshot::FileSnapshot(std::string name) : name_(std::move(name)) {
 }
 
 bool FileSnapshot::restore() const {
-  std::error_code error;
-  if (!bytes_) return std::filesystem::remove(name_, error) || !error;
-  const std::string staged = "." + name_ + ".old";
-  {
-    std::ofstream out(staged, std::ios::binary | std::ios::trunc);
-    out << *bytes_;
-    out.close();
-    if (!out) {
-      std::filesystem::remove(staged, error);
-      return false;
-    }
+  if (!bytes_) {
+    std::error_code error;
+    return std::filesystem::remove(name_, error) || !error;
   }
-  std::filesystem::rename(staged, name_, error);
-  if (!error) return true;
-  std::filesystem::remove(staged, error);
-  return false;
+  FileReplacement again(name_);
+  return again.create() && again.writeAll(*bytes_) && again.finish() && again.putInPlace();
 }
 
 }  // namespace lexigrid::maker

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/FatalFileError.h"
+#include "files/FileReplacement.h"
 #include "tools/maker/PuzzleMaker.h"
 
 namespace lexigrid::maker {
@@ -14,8 +15,8 @@ namespace lexigrid::maker {
 // changed": a refused write of the file name in plain words.
 std::string WriteFailureText(const std::string& name, const FatalFileError& failure);
 
-// The puzzle file name (a plain name of the current folder) staged as ".NAME.new" beside
-// it. The staged file is removed again unless it was put in place.
+// The puzzle file name (a plain name of the current folder) staged whole beside it. The
+// staged file is removed again unless it was put in place.
 class StagedPuzzle {
  public:
   explicit StagedPuzzle(std::string name);
@@ -32,8 +33,7 @@ class StagedPuzzle {
 
  private:
   std::string name_;
-  std::string staged_;
-  bool inPlace_ = false;
+  FileReplacement staged_;
 };
 
 // A file's bytes taken before it is changed, so that the change can be undone.

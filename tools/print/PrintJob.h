@@ -35,6 +35,7 @@ struct PrintPuzzle {
 struct PrintJob {
   std::vector<PrintPuzzle> puzzles;  // one page each, in this order
   bool answers = false;              // then one answer page each, in the same order
+  bool largePrint = false;           // bigger letters and list, for readers who need them
   Paper paper = Paper::A4;
   std::string outputPath;  // replaced only once the whole document is written
 };

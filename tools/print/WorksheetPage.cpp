@@ -27,22 +27,36 @@ constexpr int kSide = kGridColumns;
 // A cell of 12 mm (the grid then spans the page between its margins) leaves room to ring a
 // word with a pencil; 7 mm is the least that still does.
 constexpr double kLargestCellMm = 12.0;
-constexpr double kSmallestCellMm = 7.0;
 constexpr double kCellStepMm = 0.5;
-constexpr double kLetterEm = 0.58;  // a grid letter's size, as a share of its cell
 
-constexpr double kTitlePt = 20.0;
-constexpr double kSmallestTitlePt = 12.0;
 constexpr double kNotePt = 10.0;
 constexpr double kTitleGapMm = 6.0;  // under the title
 constexpr double kListGapMm = 8.0;   // between the grid and the word list
 constexpr double kColumnGapMm = 5.0;
 constexpr int kMostColumns = 5;
 constexpr double kLineSpacing = 1.5;  // list lines, as a share of the font's height
-// The word list's sizes, tried largest first with every cell size; a list that fits none
-// of them tries the cramped sizes under the smallest cell.
-constexpr double kListPts[] = {12.0, 11.0, 10.0, 9.0};
-constexpr double kCrampedListPts[] = {8.0, 7.0, 6.0, 5.0};
+
+// The sizes of one kind of page. The word list's sizes are tried largest first with every
+// cell size; a list that fits none of them tries the cramped sizes under the smallest cell.
+struct PageSizes {
+  double smallestCellMm;
+  double letterEm;  // a grid letter's size, as a share of its cell
+  bool boldLetters;
+  double titlePt;
+  double smallestTitlePt;
+  std::vector<double> listPts;
+  std::vector<double> crampedListPts;
+};
+
+const PageSizes& SizesOf(PrintSize size) {
+  static const PageSizes regular{7.0, 0.58, false, 20.0, 12.0, {12.0, 11.0, 10.0, 9.0},
+                                 {8.0, 7.0, 6.0, 5.0}};
+  // Large print keeps the cells of at least 10 mm and a list of at least 14 points before
+  // anything is cramped, as readers with low vision are told to ask of printed matter.
+  static const PageSizes large{10.0, 0.68, true, 28.0, 16.0, {20.0, 18.0, 16.0, 14.0},
+                               {12.0, 10.0, 8.0}};
+  return size == PrintSize::Large ? large : regular;
+}
 
 constexpr double kGuideMm = 0.2;
 constexpr double kFrameMm = 0.45;
@@ -76,9 +90,10 @@ struct TitleBlock {
 };
 
 // The title at its full size when it fits across width, else shrunk, else cut short.
-TitleBlock LayOutTitle(const QString& title, double width, QPaintDevice* device) {
+TitleBlock LayOutTitle(const QString& title, double width, const PageSizes& sizes,
+                       QPaintDevice* device) {
   TitleBlock block;
-  for (double points = kTitlePt; points >= kSmallestTitlePt; points -= 1.0) {
+  for (double points = sizes.titlePt; points >= sizes.smallestTitlePt; points -= 1.0) {
     block.font = Face(points, true);
     if (QFontMetricsF(block.font, device).horizontalAdvance(title) <= width) break;
   }
@@ -130,24 +145,24 @@ struct Plan {
 // The largest cell, and with it the largest list as wide as the grid, that fit under the
 // title; failing that, the smallest cell with a cramped list across the whole area.
 Plan ChoosePlan(const std::vector<QString>& words, const QRectF& area, double heightLeft,
-                double dotsPerMm, QPaintDevice* device) {
+                double dotsPerMm, const PageSizes& sizes, QPaintDevice* device) {
   const double listGap = words.empty() ? 0.0 : kListGapMm * dotsPerMm;
   auto cellOf = [&](double mm) { return std::min(mm * dotsPerMm, area.width() / kSide); };
   auto fits = [&](const Plan& plan) {
     return kSide * plan.cell + listGap + plan.list.height <= heightLeft;
   };
   Plan plan;
-  for (double mm = kLargestCellMm; mm >= kSmallestCellMm - 1e-9; mm -= kCellStepMm) {
+  for (double mm = kLargestCellMm; mm >= sizes.smallestCellMm - 1e-9; mm -= kCellStepMm) {
     plan.cell = cellOf(mm);
     plan.listWidth = kSide * plan.cell;
-    for (const double points : kListPts) {
+    for (const double points : sizes.listPts) {
       plan.list = LayOutList(words, points, plan.listWidth, dotsPerMm, device);
       if (fits(plan)) return plan;
     }
   }
-  plan.cell = cellOf(kSmallestCellMm);
+  plan.cell = cellOf(sizes.smallestCellMm);
   plan.listWidth = area.width();
-  for (const double points : kCrampedListPts) {
+  for (const double points : sizes.crampedListPts) {
     plan.list = LayOutList(words, points, plan.listWidth, dotsPerMm, device);
     if (fits(plan)) break;
   }
@@ -238,8 +253,8 @@ void PaintRings(QPainter& painter, const QRectF& grid, double cell, double dotsP
 
 // Each letter centred in its cell, the middle of its capital height on the cell's middle.
 void PaintLetters(QPainter& painter, const QRectF& grid, double cell, const std::string& letters,
-                  QPaintDevice* device) {
-  const QFont font = Face(cell * kLetterEm * 72.0 / device->logicalDpiY());
+                  const PageSizes& sizes, QPaintDevice* device) {
+  const QFont font = Face(cell * sizes.letterEm * 72.0 / device->logicalDpiY(), sizes.boldLetters);
   const QFontMetricsF metrics(font, device);
   painter.setFont(font);
   painter.setPen(Ink());
@@ -288,7 +303,8 @@ int PaintList(QPainter& painter, const QPointF& topLeft, double width, double bo
 }  // namespace
 
 int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
-                   const PrintPuzzle& puzzle, PageKind kind) {
+                   const PrintPuzzle& puzzle, PageKind kind, PrintSize size) {
+  const PageSizes& sizes = SizesOf(size);
   QPaintDevice* device = painter.device();
   painter.save();
   painter.setClipRect(area);
@@ -296,7 +312,7 @@ int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
   painter.setRenderHint(QPainter::TextAntialiasing);
 
   double y = area.top();
-  const TitleBlock title = LayOutTitle(Latin1(puzzle.title), area.width(), device);
+  const TitleBlock title = LayOutTitle(Latin1(puzzle.title), area.width(), sizes, device);
   painter.setFont(title.font);
   painter.setPen(Ink());
   painter.drawText(QRectF(area.left(), y, area.width(), title.height),
@@ -315,12 +331,12 @@ int PaintWorksheet(QPainter& painter, const QRectF& area, double dotsPerMm,
 
   std::vector<QString> words;
   for (const std::string& word : puzzle.words) words.push_back(Latin1(word));
-  const Plan plan = ChoosePlan(words, area, area.bottom() - y, dotsPerMm, device);
+  const Plan plan = ChoosePlan(words, area, area.bottom() - y, dotsPerMm, sizes, device);
   const double side = kSide * plan.cell;
   const QRectF grid(area.left() + (area.width() - side) / 2, y, side, side);
   PaintGuides(painter, grid, plan.cell, dotsPerMm);
   if (kind == PageKind::Answers) PaintRings(painter, grid, plan.cell, dotsPerMm, puzzle.rings);
-  PaintLetters(painter, grid, plan.cell, puzzle.letters, device);
+  PaintLetters(painter, grid, plan.cell, puzzle.letters, sizes, device);
   const double listLeft = area.left() + (area.width() - plan.listWidth) / 2;
   const int leftOff = PaintList(painter, QPointF(listLeft, grid.bottom() + kListGapMm * dotsPerMm),
                                 plan.listWidth, area.bottom(), dotsPerMm, plan.list, words, device);

@@ -4,6 +4,7 @@
 
 #include "PlatformFixture.h"
 #include "platform/Messages.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -23,7 +24,7 @@ void Command(platform::Window& w, int id) {
   Message m;
   m.msg = Msg::Command;
   m.id = id;
-  w.dispatch(m);
+  platform::Dispatch(w, m);
 }
 
 TEST_F(CloseRequestTest, EveryCloseRequestAsksTheCloseQueryFirst) {
@@ -35,7 +36,7 @@ TEST_F(CloseRequestTest, EveryCloseRequestAsksTheCloseQueryFirst) {
       {"requestClose", [](platform::Window& w) { w.requestClose(); }},
       {"close box", [](platform::Window& w) { w.widget()->close(); }},
       {"Escape in the list",
-       [](platform::Window& w) { QTest::keyClick(w.itemWidget(105), Qt::Key_Escape); }},
+       [](platform::Window& w) { QTest::keyClick(platform::ItemWidget(w, 105), Qt::Key_Escape); }},
       {"Escape on the window",
        [](platform::Window& w) { QTest::keyClick(w.widget(), Qt::Key_Escape); }},
       {"command 1 without a handler", [](platform::Window& w) { Command(w, 1); }},
@@ -58,7 +59,7 @@ TEST_F(CloseRequestTest, EscapeSendsCancelToItsHandler) {
   std::vector<int> codes;
   window.onCommand(platform::kIdCancel, [&](int code) { codes.push_back(code); });
   showAndActivate(window);
-  QTest::keyClick(window.itemWidget(105), Qt::Key_Escape);
+  QTest::keyClick(platform::ItemWidget(window, 105), Qt::Key_Escape);
   EXPECT_EQ(std::vector<int>{0}, codes);
   EXPECT_TRUE(window.isCreated());
   EXPECT_EQ(0, window.closeQueries);
@@ -68,7 +69,7 @@ TEST_F(CloseRequestTest, OtherCommandsWithoutHandlersAreIgnored) {
   TestWindow window(app, "MAIN");
   showAndActivate(window);
   Command(window, 306);
-  QTest::keyClick(window.itemWidget(105), Qt::Key_Return);  // Enter is no command here
+  QTest::keyClick(platform::ItemWidget(window, 105), Qt::Key_Return);  // Enter is no command here
   EXPECT_TRUE(window.isCreated());
   EXPECT_EQ(0, window.closeQueries);
 }
@@ -79,7 +80,7 @@ TEST_F(CloseRequestTest, RunEndsWhenTheMainWindowIsDestroyed) {
   window.setup = [&](TestWindow& w) {
     w.onCommand(306, [&w](int) { w.destroy(); });  // Exit destroys without asking
     w.onMessage(Msg::Timer, [&](const Message&) {
-      if (++ticks == 2) QTest::mouseClick(w.itemWidget(306), Qt::LeftButton);
+      if (++ticks == 2) QTest::mouseClick(platform::ItemWidget(w, 306), Qt::LeftButton);
     });
     w.setTimer(1, 1);
   };

@@ -9,6 +9,7 @@
 #include "PlatformFixture.h"
 #include "model/FatalError.h"
 #include "platform/Messages.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -58,14 +59,14 @@ TEST_F(FatalStopTest, AFileErrorInAnyHandlerOrHookReachesTheStop) {
          Message m;
          m.msg = Msg::Command;
          m.id = 302;
-         w.dispatch(m);
+         platform::Dispatch(w, m);
        }},
       {"message handler", [&](TestWindow& w) { ASSERT_TRUE(w.create()); w.onMessage(Msg::Timer, [&](const Message&) { raise101(); }); },
        [](TestWindow& w) {
          Message m;
          m.msg = Msg::Timer;
          m.id = 1;
-         w.dispatch(m);
+         platform::Dispatch(w, m);
        }},
       {"set-up", [&](TestWindow& w) { w.setup = [&](TestWindow&) { raise101(); }; },
        [](TestWindow& w) { w.create(); }},
@@ -95,7 +96,7 @@ TEST_F(FatalStopTest, AFileErrorDuringAClickEndsTheProgramWithItsNumber) {
         window.onCommand(
             302, [](int) { throw lexigrid::FatalError(5, "Runtime error 5 at 0002:0010."); });
         showAndActivate(window);
-        QTest::mouseClick(window.itemWidget(302), Qt::LeftButton);
+        QTest::mouseClick(platform::ItemWidget(window, 302), Qt::LeftButton);
         std::fprintf(stderr, "the click came back\n");
         std::exit(0);
       },

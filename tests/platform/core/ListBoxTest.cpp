@@ -6,6 +6,7 @@
 #include "PlatformFixture.h"
 #include "platform/ListBox.h"
 #include "platform/Messages.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -39,7 +40,7 @@ class ListBoxTest : public PlatformTest {
   }
 
   void clickRow(int id, int row) {
-    auto* list = static_cast<QListWidget*>(window.itemWidget(id));
+    auto* list = static_cast<QListWidget*>(platform::ItemWidget(window, id));
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
   }
@@ -132,12 +133,12 @@ TEST_F(ListBoxTest, ThePlayersClicksAndArrowKeysNotifyTheWindow) {
   ASSERT_EQ(1u, notifications.size());
   EXPECT_EQ(std::make_pair(202, platform::kListSelChange), notifications.back());
 
-  QTest::keyClick(window.itemWidget(202), Qt::Key_Down);
+  QTest::keyClick(platform::ItemWidget(window, 202), Qt::Key_Down);
   EXPECT_EQ(2, list.selectedIndex());
   ASSERT_EQ(2u, notifications.size());
   EXPECT_EQ(std::make_pair(202, platform::kListSelChange), notifications.back());
 
-  QTest::keyClick(window.itemWidget(202), Qt::Key_Up);
+  QTest::keyClick(platform::ItemWidget(window, 202), Qt::Key_Up);
   EXPECT_EQ(1, list.selectedIndex());
   EXPECT_EQ(3u, notifications.size());
 }
@@ -147,7 +148,7 @@ TEST_F(ListBoxTest, ThePlayersClicksAndArrowKeysNotifyTheWindow) {
 TEST_F(ListBoxTest, OnlyTheLeftButtonSelectsARow) {
   platform::ListBox list = fill(202, {"PEAR", "APPLE", "FIG"});
   showAndActivate(window);
-  auto* widget = static_cast<QListWidget*>(window.itemWidget(202));
+  auto* widget = static_cast<QListWidget*>(platform::ItemWidget(window, 202));
   QWidget* rows = widget->viewport();
   const QPoint apple = widget->visualItemRect(widget->item(1)).center();
   const QPoint fig = widget->visualItemRect(widget->item(2)).center();
@@ -231,7 +232,7 @@ TEST_F(ListBoxTest, EntriesKeepTheGamesOwnBytes) {
       {"plain", "GRID", "GRID", 2, "GR"},
   };
   platform::ListBox list = window.listBox(202);
-  auto* widget = static_cast<QListWidget*>(window.itemWidget(202));
+  auto* widget = static_cast<QListWidget*>(platform::ItemWidget(window, 202));
   for (const Case& c : cases) {
     list.clear();
     list.append(c.bytes);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "PlatformFixture.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -28,7 +29,7 @@ class ModalRunTest : public PlatformTest {
 };
 
 void Click(platform::Window& dialog, int id) {
-  QWidget* button = dialog.itemWidget(id);
+  QWidget* button = platform::ItemWidget(dialog, id);
   ASSERT_NE(button, nullptr) << "no control " << id;
   QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -89,8 +90,8 @@ TEST_F(ModalRunTest, EnterWithoutAFocusedButtonTakesTheDefaultButtonElseOk) {
   for (const auto& [name, expected] : cases) {
     TestWindow dialog(app, name);
     answers.push([](platform::Window& d) {
-      d.itemWidget(202)->setFocus();
-      QTest::keyClick(d.itemWidget(202), Qt::Key_Return);
+      platform::ItemWidget(d, 202)->setFocus();
+      QTest::keyClick(platform::ItemWidget(d, 202), Qt::Key_Return);
     });
     EXPECT_EQ(expected, app.runModal(dialog)) << name;
   }

@@ -4,6 +4,7 @@
 
 #include "PlatformFixture.h"
 #include "platform/Messages.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(MouseTest, ADoubleClickIsTwoClicks) {
 
 TEST_F(MouseTest, TheCaptureBringsEveryMouseMessageToTheWindow) {
   showAndActivate(window);
-  const QPoint onButton = window.itemWidget(1)->geometry().center();
+  const QPoint onButton = platform::ItemWidget(window, 1)->geometry().center();
   window.setCapture();
   seen.clear();
   QTest::mousePress(screenWindow(), Qt::LeftButton, {}, onButton);

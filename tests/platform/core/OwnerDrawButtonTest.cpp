@@ -7,6 +7,7 @@
 #include "PlatformFixture.h"
 #include "platform/DeviceContext.h"
 #include "platform/Messages.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -50,7 +51,7 @@ class OwnerDrawButtonTest : public PlatformTest {
   }
 
   QAbstractButton* button(int id = 301) {
-    return static_cast<QAbstractButton*>(window.itemWidget(id));
+    return static_cast<QAbstractButton*>(platform::ItemWidget(window, id));
   }
   Request last() const { return requests.empty() ? Request{} : requests.back(); }
 
@@ -68,9 +69,10 @@ TEST_F(OwnerDrawButtonTest, TheWholeFaceIsAskedForWhenTheWindowFirstShows) {
   ASSERT_EQ(1u, requests.size());
   EXPECT_EQ((Request{platform::kControlTypeButton, 301, platform::kDrawEntire, 0, kFace}),
             requests[0]);
-  EXPECT_EQ(platform::Rgb(40, 0, 0), window.facePixel(301, 40, 30));
-  EXPECT_EQ(platform::Rgb(0, 0, 0), window.facePixel(301, 0, 0)) << "the default pen's outline";
-  EXPECT_EQ(0u, window.facePixel(301, 85, 0)) << "outside the face";
+  EXPECT_EQ(platform::Rgb(40, 0, 0), platform::FacePixel(window, 301, 40, 30));
+  EXPECT_EQ(platform::Rgb(0, 0, 0), platform::FacePixel(window, 301, 0, 0))
+      << "the default pen's outline";
+  EXPECT_EQ(0u, platform::FacePixel(window, 301, 85, 0)) << "outside the face";
   // What the handler drew is what the button shows.
   const QImage shot = button()->grab().toImage();
   EXPECT_EQ(qRgb(40, 0, 0), shot.pixel(40, 30));
@@ -84,11 +86,11 @@ TEST_F(OwnerDrawButtonTest, PressingAndReleasingAskForTheSelectionAndClickSendsT
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(platform::kDrawSelect, last().action);
   EXPECT_EQ(platform::kStateSelected, last().state & platform::kStateSelected);
-  EXPECT_EQ(platform::Rgb(100, 0, 0), window.facePixel(301, 40, 30));
+  EXPECT_EQ(platform::Rgb(100, 0, 0), platform::FacePixel(window, 301, 40, 30));
   QTest::mouseRelease(button(), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(platform::kDrawSelect, last().action);
   EXPECT_EQ(0, last().state & platform::kStateSelected);
-  EXPECT_EQ(platform::Rgb(80, 0, 0), window.facePixel(301, 40, 30));
+  EXPECT_EQ(platform::Rgb(80, 0, 0), platform::FacePixel(window, 301, 40, 30));
   EXPECT_EQ(std::vector<int>{platform::kButtonClicked}, commands);
 }
 
@@ -109,7 +111,7 @@ TEST_F(OwnerDrawButtonTest, LeavingTheButtonHeldDownRaisesItWithoutAClick) {
 TEST_F(OwnerDrawButtonTest, FocusChangesAskForTheFocusAction) {
   showAndActivate(window);
   requests.clear();
-  QTest::keyClick(window.itemWidget(105), Qt::Key_Tab);  // from the list to the button
+  QTest::keyClick(platform::ItemWidget(window, 105), Qt::Key_Tab);  // from the list to the button
   ASSERT_EQ(button(), QApplication::focusWidget());
   ASSERT_EQ(1u, requests.size());
   EXPECT_EQ(platform::kDrawFocus, last().action);

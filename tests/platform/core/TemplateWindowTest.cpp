@@ -10,6 +10,7 @@
 #include "PlatformFixture.h"
 #include "platform/DeviceContext.h"
 #include "platform/Messages.h"
+#include "platform/WindowProbe.h"
 
 namespace platform_test {
 namespace {
@@ -89,17 +90,18 @@ TEST_F(TemplateWindowTest, ControlsAreFoundByIdAndHiddenOnesExistUnseen) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.exists, window.hasItem(c.id)) << c.id;
     EXPECT_EQ(c.visible, window.itemVisible(c.id)) << c.id;
-    EXPECT_EQ(c.exists, window.itemWidget(c.id) != nullptr) << c.id;
+    EXPECT_EQ(c.exists, platform::ItemWidget(window, c.id) != nullptr) << c.id;
   }
   // The first control with an id is the one addressed.
   EXPECT_EQ("00:00", window.itemText(400));
   window.setItemText(400, "01:05");
   EXPECT_EQ("01:05", window.itemText(400));
-  EXPECT_EQ("01:05", window.itemWidget(400)->accessibleName().toStdString());
+  EXPECT_EQ("01:05", platform::ItemWidget(window, 400)->accessibleName().toStdString());
   // Texts are the game's bytes; a Latin-1 title shows as Latin-1 and reads back unchanged.
   window.setItemText(600, "Caf\xE9");
   EXPECT_EQ("Caf\xE9", window.itemText(600));
-  EXPECT_EQ("Caf\xC3\xA9", static_cast<QLabel*>(window.itemWidget(600))->text().toStdString());
+  EXPECT_EQ("Caf\xC3\xA9",
+            static_cast<QLabel*>(platform::ItemWidget(window, 600))->text().toStdString());
   window.setCaption("Caf\xE9");
   EXPECT_EQ("Caf\xE9", window.caption());
   EXPECT_EQ("Caf\xC3\xA9", window.widget()->windowTitle().toStdString());
@@ -142,12 +144,12 @@ TEST_F(TemplateWindowTest, TabOrderIsTemplateOrderThenTheOwnerDrawnButtons) {
   window.createOwnerDrawButton(301, "Open", 0, 0, 85, 57, false);
   window.setup = [](TestWindow& w) { w.createOwnerDrawButton(302, "Save", 85, 0, 85, 57, false); };
   showAndActivate(window);
-  ASSERT_EQ(window.itemWidget(105), QApplication::focusWidget())
+  ASSERT_EQ(platform::ItemWidget(window, 105), QApplication::focusWidget())
       << "the first tab stop has the focus";
   const std::vector<int> expected = {1, 2, 301, 302, 105, 1};
   for (int id : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(window.itemWidget(id), QApplication::focusWidget()) << "expected " << id;
+    EXPECT_EQ(platform::ItemWidget(window, id), QApplication::focusWidget()) << "expected " << id;
   }
 }
 
@@ -158,7 +160,7 @@ TEST_F(TemplateWindowTest, EveryControlIsNamedByItsText) {
   const std::pair<int, const char*> cases[] = {
       {1, "Ok"}, {2, "Cancel"}, {400, "00:00"}, {306, "Exit"}};
   for (const auto& [id, name] : cases) {
-    EXPECT_EQ(name, window.itemWidget(id)->accessibleName().toStdString()) << id;
+    EXPECT_EQ(name, platform::ItemWidget(window, id)->accessibleName().toStdString()) << id;
   }
   EXPECT_EQ("Exit", window.itemText(306));
 }
@@ -213,7 +215,8 @@ TEST_F(TemplateWindowTest, AListsScrollBarStaysShownAndIsDisabledWhileNothingScr
   window.show();
   platform::ListBox list = window.listBox(105);
   list.append("ONE");
-  QScrollBar* bar = static_cast<QListWidget*>(window.itemWidget(105))->verticalScrollBar();
+  QScrollBar* bar =
+      static_cast<QListWidget*>(platform::ItemWidget(window, 105))->verticalScrollBar();
   QCoreApplication::processEvents();
   EXPECT_TRUE(bar->isVisible());
   EXPECT_FALSE(bar->isEnabled());
@@ -283,9 +286,9 @@ TEST_F(TemplateWindowTest, AnIconThatIsNotAmongTheResourcesLeavesAnEmptyControl)
   window.setIcon("NO_SUCH_ICON");
   ASSERT_TRUE(window.create());
   ASSERT_TRUE(window.hasItem(10));
-  EXPECT_TRUE(static_cast<QLabel*>(window.itemWidget(10))->pixmap().isNull());
+  EXPECT_TRUE(static_cast<QLabel*>(platform::ItemWidget(window, 10))->pixmap().isNull());
   EXPECT_EQ((platform::Rect{42, 36, 74, 68}), window.itemRect(10));
-  EXPECT_EQ("NO_SUCH_ICON", window.itemWidget(10)->accessibleName().toStdString());
+  EXPECT_EQ("NO_SUCH_ICON", platform::ItemWidget(window, 10)->accessibleName().toStdString());
 }
 
 }  // namespace

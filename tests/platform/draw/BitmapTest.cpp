@@ -2,6 +2,8 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <utility>
 
@@ -48,6 +50,62 @@ TEST(BitmapLoad, NullWhenThereIsNoSuchPicture) {
     EXPECT_EQ(0, bitmap.height()) << name;
     EXPECT_EQ(nullptr, bitmap.image()) << name;
     EXPECT_EQ(0u, bitmap.pixel(0, 0)) << name;
+  }
+}
+
+// DRAW_PROBE@2x.bmp: the 4 x 3 probe drawn again at 2x, one device pixel (1, 0) white where
+// doubling would give red, so that a test tells the drawing from the probe enlarged. There is
+// no 3x drawing.
+const std::string kProbeTwoRows =
+    drawtest::Rows({"r.GGbb..", "rrGGbb..", "##yycc??", "##yycc??", "gg..##rr", "gg..##rr"});
+
+TEST(BitmapLoad, TakesTheDrawingMadeForTheRatio) {
+  struct RatioCase {
+    double ratio;
+    int deviceWidth, deviceHeight;
+    double deviceRatio;
+    std::string deviceRows;  // empty: not checked (smoothed)
+  };
+  // clang-format off
+  const RatioCase kRatios[] = {
+      // The 1x picture as stored.
+      {1.0, 4, 3, 1.0, kProbeRows},
+      {0.5, 4, 3, 1.0, kProbeRows},
+      // The 2x drawing as drawn.
+      {2.0, 8, 6, 2.0, kProbeTwoRows},
+      // Between 1 and 2: the 2x drawing scaled down to the ratio's device pixels.
+      {1.5, 6, 5, 1.5, ""},
+      {1.25, 5, 4, 1.25, ""},
+      // Above 2 the 3x drawing would be taken; without one, the 1x picture.
+      {2.5, 4, 3, 1.0, kProbeRows},
+      {3.0, 4, 3, 1.0, kProbeRows},
+  };
+  // clang-format on
+  for (const RatioCase& c : kRatios) {
+    const Bitmap bitmap = Bitmap::load("draw_probe", c.ratio);
+    ASSERT_FALSE(bitmap.isNull()) << c.ratio;
+    EXPECT_EQ(4, bitmap.width()) << c.ratio;
+    EXPECT_EQ(3, bitmap.height()) << c.ratio;
+    EXPECT_EQ(c.deviceRatio, bitmap.deviceRatio()) << c.ratio;
+    const QImage& image = *bitmap.image();
+    EXPECT_EQ(c.deviceWidth, image.width()) << c.ratio;
+    EXPECT_EQ(c.deviceHeight, image.height()) << c.ratio;
+    EXPECT_EQ(QImage::Format_RGB32, image.format()) << c.ratio;
+    if (c.deviceRows.empty()) continue;
+    EXPECT_EQ(c.deviceRows, drawtest::Rows(image)) << c.ratio;
+    // Read in pixels, each shows the top-left device pixel of its place.
+    EXPECT_EQ(Rgb(255, 0, 255), bitmap.pixel(3, 1)) << c.ratio;
+  }
+}
+
+TEST(BitmapBlank, AtARatioHasItsDevicePixelsAndItsSizeInPixels) {
+  for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+    const Bitmap bitmap = Bitmap::blank(85, 57, Rgb(192, 192, 192), ratio);
+    EXPECT_EQ(85, bitmap.width()) << ratio;
+    EXPECT_EQ(57, bitmap.height()) << ratio;
+    EXPECT_EQ(ratio, bitmap.deviceRatio()) << ratio;
+    EXPECT_EQ(static_cast<int>(85 * ratio + 0.5), bitmap.image()->width()) << ratio;
+    EXPECT_EQ(static_cast<int>(57 * ratio + 0.5), bitmap.image()->height()) << ratio;
   }
 }
 

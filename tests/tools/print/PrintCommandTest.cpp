@@ -1,11 +1,14 @@
 // PrintCommandTest.cpp: lexigrid-maker print as a user runs it, its PDFs read back by poppler.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,6 +212,24 @@ TEST_F(PrintCommand, AMissingOrCorruptedPuzzleIsNamedAndSkippedAndTheRestStillPr
   EXPECT_NE(text.out.find("Under the sea"), std::string::npos);
 }
 
+TEST_F(PrintCommand, APuzzleShowingABlockedWordIsPrintedAndNamed) {
+  // Made before the maker kept blocked words out; the teacher sees which one to leave out.
+  std::ifstream in(std::string(LEXIGRID_TEST_FIXTURES) + "/OLDBIRDS.PZ", std::ios::binary);
+  std::ostringstream old;
+  old << in.rdbuf();
+  folder.write("OLDBIRDS.PZ", old.str());
+  folder.write("MIXED.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Birds", "OLDBIRDS"}));
+  const Outcome run = Print(folder, "MIXED.BK -o out.pdf");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("warning: MIXED.BK entry 2 \"Birds\" (OLDBIRDS.PZ): the grid shows the "
+                         "blocked word \""),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("from cell 12 (row 12, column 1) reading up"), std::string::npos);
+  EXPECT_EQ(run.err.find("ZOO.PZ"), std::string::npos) << run.err;
+  EXPECT_EQ(PageCount(folder, "out.pdf"), 2);
+}
+
 TEST_F(PrintCommand, AListTooLongForAnyPageIsPrintedAsFarAsItFitsAndNamed) {
   std::vector<std::vector<std::string>> words;
   for (int i = 0; i < 100; ++i) {
@@ -261,6 +282,37 @@ TEST_F(PrintCommand, UsageErrorsExitTwoAndTouchNoFile) {
   }
   EXPECT_EQ(folder.read("BOOK.BK"),
             CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
+}
+
+// The PDF takes the place of a regular file or a new name only: a FIFO, a folder, a link to
+// one or a link that leads nowhere is refused and stays what it was.
+TEST_F(PrintCommand, AnOutputThatIsNoFileIsRefusedAndStaysWhatItWas) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkfifo(folder.path("pipe.pdf").c_str(), 0644), 0);
+  fs::create_directory(folder.path("folder.pdf"));
+  fs::create_symlink(folder.path("pipe.pdf"), folder.path("to-pipe.pdf"));
+  fs::create_symlink(folder.path("nowhere/out.pdf"), folder.path("dangling.pdf"));
+  struct OutputCase {
+    const char* name;
+    const char* said;
+    fs::file_type type;  // what the name still is afterwards (not following links)
+  };
+  // clang-format off
+  const OutputCase kCases[] = {
+      {"pipe.pdf", "is a FIFO, not a file", fs::file_type::fifo},
+      {"folder.pdf", "is a folder, not a file", fs::file_type::directory},
+      {"to-pipe.pdf", "is a FIFO, not a file", fs::file_type::symlink},
+      {"dangling.pdf", "is a link that leads nowhere", fs::file_type::symlink},
+  };
+  // clang-format on
+  for (const OutputCase& c : kCases) {
+    const Outcome run = Print(folder, std::string("BOOK.BK -o ") + c.name);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(fs::symlink_status(folder.path(c.name)).type(), c.type) << c.name;
+  }
+  EXPECT_EQ(fs::status(folder.path("pipe.pdf")).type(), fs::file_type::fifo);
+  EXPECT_FALSE(fs::exists(folder.path("nowhere")));
 }
 
 TEST_F(PrintCommand, ADisplayInTheEnvironmentIsNeverUsed) {

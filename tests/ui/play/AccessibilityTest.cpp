@@ -11,7 +11,7 @@
 
 #include "model/BoardGeometry.h"
 #include "tests/ui/play/PlayFixture.h"
-#include "ui/BoardReading.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -62,7 +62,7 @@ class AccessibilityTest : public PlayTest {
     return QAccessible::queryAccessibleInterface(window->widget());
   }
   QAccessibleInterface* Board() const {
-    return QAccessible::queryAccessibleInterface(window->itemWidget(ids::kBoardGrid));
+    return QAccessible::queryAccessibleInterface(platform::ItemWidget(*window, ids::kBoardGrid));
   }
   // The main window's children, as "role name".
   std::vector<std::string> Children() const {
@@ -126,14 +126,14 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfLettersNamedByThePuzzle) {
     EXPECT_EQ(l.row * 15 + l.column, board->indexOfChild(cell));
     EXPECT_EQ(board, cell->parent());
   }
-  EXPECT_EQ("Pets",
-            Text(QAccessible::queryAccessibleInterface(window->itemWidget(ids::kPuzzleTitle))));
+  EXPECT_EQ("Pets", Text(QAccessible::queryAccessibleInterface(
+                        platform::ItemWidget(*window, ids::kPuzzleTitle))));
 }
 
 TEST_F(AccessibilityTest, TheFocusedCellFollowsTheCursorAndTheAnchorIsSelected) {
   OpenPuzzle(1);
   Activate();
-  window->itemWidget(ids::kWordList)->setFocus(Qt::OtherFocusReason);
+  platform::ItemWidget(*window, ids::kWordList)->setFocus(Qt::OtherFocusReason);
   QAccessibleTableInterface* table = Board()->tableInterface();
   EXPECT_FALSE(table->cellAt(0, 0)->state().focused) << "the board has no focus yet";
   EXPECT_EQ(nullptr, Board()->focusChild());
@@ -193,59 +193,6 @@ TEST_F(AccessibilityTest, ADialogIsADialogNamedByItsCaptionWithItsTexts) {
   EXPECT_EQ(name, Dialogs().at(0).caption);
   EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "Ok")) << "its button";
   EXPECT_GE(texts.size(), 2u) << "its texts";
-}
-
-// The readings straight from a game state, with finds that cross, run backwards or are damaged.
-TEST(BoardReadingTest, EachCellNamesItsLetterAndTheFoundWordsThroughIt) {
-  GameState state;
-  EXPECT_EQ("Board", BoardName(state));
-  EXPECT_EQ(CellReading{}, ReadBoard(state)[0]) << "nothing on the board";
-
-  state.currentTitle = "Cats";
-  state.gridLine = std::string(225, 'X');
-  state.gridLine[0] = 'C';
-  state.gridLine[224] = ' ';
-  for (int p = 0; p < 225; ++p)
-    state.letterStore->append(state.gridLine.substr(static_cast<std::size_t>(p), 1));
-  state.puzzleWordCount = 4;
-  state.puzzleWords[0] = PuzzleWord{"CAT", "1", "31", "1"};  // row 0, columns 0 to 2
-  state.puzzleWords[1] = PuzzleWord{"COW", "1", "3", "3"};   // column 0, rows 0 to 2
-  state.puzzleWords[2] = PuzzleWord{"AXE", "31", "3", "4"};  // (2, 0) down to (0, 2)
-  state.puzzleWords[3] = PuzzleWord{"ODD", "20", "1", "2"};  // (1, 4) and (0, 0): on no line
-  state.foundCount = 5;
-  state.found[0] = FoundWord{0, CellIdOfNumber(1), CellIdOfNumber(31), 1};
-  state.found[1] = FoundWord{0, CellIdOfNumber(1), CellIdOfNumber(3), 3};
-  state.found[2] = FoundWord{0, CellIdOfNumber(31), CellIdOfNumber(3), 4};
-  state.found[3] = FoundWord{0, CellIdOfNumber(20), CellIdOfNumber(1), 2};
-  state.found[4] = FoundWord{0, CellIdOfNumber(900), CellIdOfNumber(3), 4};  // off the board
-
-  EXPECT_EQ("Cats", BoardName(state));
-  const std::vector<CellReading> cells = ReadBoard(state);
-  ASSERT_EQ(225u, cells.size());
-  const auto at = [&](int column, int row) {
-    return cells[static_cast<std::size_t>(row * 15 + column)];
-  };
-  EXPECT_EQ("C", at(0, 0).name);
-  EXPECT_EQ("X", at(7, 7).name);
-  EXPECT_EQ("", at(14, 14).name) << "a blank letter has no name";
-  const struct {
-    int column, row;
-    const char* description;
-  } expected[] = {
-      {0, 0, "in CAT, found; in COW, found; in ODD, found"},
-      {1, 0, "in CAT, found"},
-      {2, 0, "in CAT, found; in AXE, found"},
-      {0, 1, "in COW, found"},
-      {0, 2, "in COW, found; in AXE, found"},
-      {1, 1, "in AXE, found"},
-      {1, 4, "in ODD, found"},
-      {1, 2, ""},
-      {3, 0, ""},
-      {1, 3, ""},
-  };
-  for (const auto& e : expected) {
-    EXPECT_EQ(e.description, at(e.column, e.row).description) << e.column << "," << e.row;
-  }
 }
 
 }  // namespace

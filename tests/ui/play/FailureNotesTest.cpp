@@ -106,6 +106,9 @@ TEST_F(PlayTest, RestoreOfProgressNamingTheWrongRowsKeepsThePuzzleFromTheStart) 
       {"an index past the list", "95\r\n3\r\n300\r\n345\r\n1\r\n"},
       {"another row's cells", "95\r\n1\r\n300\r\n345\r\n1\r\n"},
       {"a row found twice", "95\r\n0\r\n300\r\n345\r\n1\r\n0\r\n300\r\n345\r\n1\r\n"},
+      // Numbers that do not read: the game goes on, as for any other damaged record.
+      {"a damaged clock count", "9x5\r\n0\r\n300\r\n345\r\n1\r\n"},
+      {"a damaged cell number", "95\r\n0\r\n3O0\r\n345\r\n1\r\n"},
   };
   for (const WrongProgress& c : kCases) {
     SCOPED_TRACE(c.name);

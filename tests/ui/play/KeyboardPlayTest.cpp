@@ -17,6 +17,7 @@
 #include "platform/PixelLines.h"
 #include "tests/ui/play/PlayFixture.h"
 #include "ui/BoardCursor.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -47,7 +48,7 @@ class KeyboardPlayTest : public PlayTest {
   }
 
   QWidget* Focus() const { return QApplication::focusWidget(); }
-  QWidget* Item(int id) const { return window->itemWidget(id); }
+  QWidget* Item(int id) const { return platform::ItemWidget(*window, id); }
 
   // One key on whatever has the focus.
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -268,7 +269,8 @@ TEST_F(KeyboardPlayTest, PaintsRingsAndTheRightButtonKeepTheCursorExact) {
   window->updateWindow();
   EXPECT_TRUE(expected == Picture()) << "after a repaint";
   for (int i = 0; i < 8; ++i) {
-    window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = 1, .y = 1});
+    platform::Dispatch(*window,
+                       platform::Message{.msg = platform::Msg::RButtonDown, .x = 1, .y = 1});
   }
   EXPECT_TRUE(expected == Picture()) << "after eight colour changes";
   Key(Qt::Key_Tab);
@@ -332,15 +334,17 @@ TEST_F(KeyboardPlayTest, TheFocusedBarButtonShowsAFocusRectangleOnlyAfterATab) {
   // A click gives the button the focus, but no rectangle.
   const int x = 10;
   const int y = 4;  // on the focus rectangle's top edge, inside the bevel
-  const platform::Colour unfocused = window->facePixel(ids::kSave, x, y);
-  const platform::Colour restoreUnfocused = window->facePixel(ids::kRestore, x, y);
+  const platform::Colour unfocused = platform::FacePixel(*window, ids::kSave, x, y);
+  const platform::Colour restoreUnfocused = platform::FacePixel(*window, ids::kRestore, x, y);
   Item(ids::kSave)->setFocus(Qt::MouseFocusReason);
-  EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y))
+  EXPECT_EQ(unfocused, platform::FacePixel(*window, ids::kSave, x, y))
       << "a mouse player saw a focus rectangle";
   Key(Qt::Key_Tab);
   ASSERT_EQ(Item(ids::kRestore), Focus());
-  EXPECT_EQ(unfocused, window->facePixel(ids::kSave, x, y)) << "the rectangle stayed on Save";
-  EXPECT_EQ(platform::InvertedColour(restoreUnfocused), window->facePixel(ids::kRestore, x, y))
+  EXPECT_EQ(unfocused, platform::FacePixel(*window, ids::kSave, x, y))
+      << "the rectangle stayed on Save";
+  EXPECT_EQ(platform::InvertedColour(restoreUnfocused),
+            platform::FacePixel(*window, ids::kRestore, x, y))
       << "Restore's focus rectangle inverts its face";
 }
 

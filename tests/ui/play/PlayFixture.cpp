@@ -8,6 +8,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Messages.h"
 #include "ui/PuzzleApp.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -65,7 +66,7 @@ DialogAnswer EndWith(int id) {
   return [id](platform::Window& dialog) {
     if (id == platform::kIdOk || id == platform::kIdCancel) {
       // As the player's click on the button would.
-      dialog.dispatch(platform::Message{.msg = platform::Msg::Command, .id = id});
+      platform::Dispatch(dialog, platform::Message{.msg = platform::Msg::Command, .id = id});
     } else {
       dialog.endDialog(id);
     }
@@ -75,8 +76,9 @@ DialogAnswer EndWith(int id) {
 DialogAnswer PickRowThenEnd(int row, int id) {
   return [row, id](platform::Window& dialog) {
     dialog.listBox(ids::kTitleList).select(row);
-    dialog.dispatch(platform::Message{
-        .msg = platform::Msg::Command, .id = ids::kTitleList, .code = platform::kListSelChange});
+    platform::Dispatch(dialog, platform::Message{.msg = platform::Msg::Command,
+                                                 .id = ids::kTitleList,
+                                                 .code = platform::kListSelChange});
     EndWith(id)(dialog);
   };
 }
@@ -158,19 +160,19 @@ void PlayTest::OnDialog(platform::Window& dialog) {
 }
 
 void PlayTest::Command(int id) {
-  window->dispatch(platform::Message{.msg = platform::Msg::Command, .id = id});
+  platform::Dispatch(*window, platform::Message{.msg = platform::Msg::Command, .id = id});
 }
 
 void PlayTest::Press(int x, int y) {
-  window->dispatch(platform::Message{.msg = platform::Msg::LButtonDown, .x = x, .y = y});
+  platform::Dispatch(*window, platform::Message{.msg = platform::Msg::LButtonDown, .x = x, .y = y});
 }
 
 void PlayTest::MoveTo(int x, int y) {
-  window->dispatch(platform::Message{.msg = platform::Msg::MouseMove, .x = x, .y = y});
+  platform::Dispatch(*window, platform::Message{.msg = platform::Msg::MouseMove, .x = x, .y = y});
 }
 
 void PlayTest::ReleaseAt(int x, int y) {
-  window->dispatch(platform::Message{.msg = platform::Msg::LButtonUp, .x = x, .y = y});
+  platform::Dispatch(*window, platform::Message{.msg = platform::Msg::LButtonUp, .x = x, .y = y});
 }
 
 platform::Point PlayTest::CellCentre(int column, int row) const {

@@ -9,6 +9,7 @@
 
 #include "platform/Messages.h"
 #include "tests/ui/play/PlayFixture.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -38,7 +39,8 @@ class PuzzleNamesTest : public PlayTest {
     WriteFile("LEXIGRID.BK", BookFileText(puzzleBookEntries));
   }
   void Delete(platform::Window& dialog) {
-    dialog.dispatch(platform::Message{.msg = platform::Msg::Command, .id = ids::kDelete});
+    platform::Dispatch(dialog,
+                       platform::Message{.msg = platform::Msg::Command, .id = ids::kDelete});
   }
 };
 

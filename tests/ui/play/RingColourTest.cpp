@@ -4,6 +4,7 @@
 #include "model/BoardGeometry.h"
 #include "platform/Messages.h"
 #include "tests/ui/play/PlayFixture.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -33,7 +34,8 @@ TEST_F(PlayTest, RingColourStepsThroughEightColoursAndBack) {
   bool rightButton = true;
   for (const Step& step : kCycle) {
     if (rightButton) {
-      window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = 3, .y = 3});
+      platform::Dispatch(*window,
+                         platform::Message{.msg = platform::Msg::RButtonDown, .x = 3, .y = 3});
     } else {
       Command(ids::kColor);
     }
@@ -52,7 +54,8 @@ TEST_F(PlayTest, RingColourStepsThroughEightColoursAndBack) {
 }
 
 TEST_F(PlayTest, RingColourStaysWhileNoPuzzleIsActive) {
-  window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = 200, .y = 200});
+  platform::Dispatch(*window,
+                     platform::Message{.msg = platform::Msg::RButtonDown, .x = 200, .y = 200});
   Command(ids::kColor);
   EXPECT_EQ(1, state->ringColourIndex);
   EXPECT_EQ(Rgb(0, 255, 255), state->ringColour);

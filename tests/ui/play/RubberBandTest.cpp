@@ -15,6 +15,7 @@
 #include "platform/Geometry.h"
 #include "platform/PixelLines.h"
 #include "tests/ui/play/PlayFixture.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -55,7 +56,8 @@ class RubberBandTest : public PlayTest {
 
   void RightButton() {
     const platform::Point p = CellCentre(10, 10);
-    window->dispatch(platform::Message{.msg = platform::Msg::RButtonDown, .x = p.x, .y = p.y});
+    platform::Dispatch(*window,
+                       platform::Message{.msg = platform::Msg::RButtonDown, .x = p.x, .y = p.y});
   }
 
   platform::Rect area;

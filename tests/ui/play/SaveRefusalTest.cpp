@@ -1,9 +1,10 @@
-// SaveRefusalTest.cpp: a saved book that could not offer the save back refuses it and keeps the
-// progress file.
+// SaveRefusalTest.cpp: a saved book that could not offer the save back refuses it, and neither
+// file is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct RefusedBook {
   std::string bytes;
 };
 
-TEST_F(PlayTest, SaveIntoABookThatCannotKeepItIsRefusedAndKeepsTheProgressFile) {
+TEST_F(PlayTest, SaveIntoABookThatCannotKeepItIsRefusedAndWritesNeitherFile) {
   const RefusedBook kCases[] = {
       {"100 entries", BookFileText(HundredEntries())},
       {"damaged header", "Lexigrid v1.0 Puzzle Book File \r\nSmall Start\r\nFIRST\r\n"},
@@ -45,9 +46,8 @@ TEST_F(PlayTest, SaveIntoABookThatCannotKeepItIsRefusedAndKeepsTheProgressFile) 
     EXPECT_EQ(std::vector<std::string>({"beep 32", "dialog ERROR: Unable to save puzzle!"}), Log());
     EXPECT_TRUE(state->unsavedProgress);
     EXPECT_EQ(c.bytes, ReadFile("LEXIGRID.SBK"));
-    // The progress was written before the book refused it, and stays.
-    const std::string progress = ReadFile("SECOND.SPZ");
-    EXPECT_EQ(5, std::count(progress.begin(), progress.end(), '\n')) << progress;
+    // The book is asked before the progress is written: a refused save writes neither.
+    EXPECT_FALSE(std::filesystem::exists("SECOND.SPZ"));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ListBox.h"
 #include "platform/Messages.h"
 #include "tests/ui/play/PlayFixture.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::playtest {
 namespace {
@@ -22,7 +23,7 @@ std::vector<std::string> Rows(platform::ListBox list) {
 }
 
 void PressDelete(platform::Window& dialog) {
-  dialog.dispatch(platform::Message{.msg = platform::Msg::Command, .id = 8});
+  platform::Dispatch(dialog, platform::Message{.msg = platform::Msg::Command, .id = 8});
 }
 
 const char* const kThreeSaved = "Alpha\r\nALPHA\r\nBravo\r\nBRAVO\r\nCharlie\r\nCHARLIE\r\n";
@@ -53,8 +54,9 @@ TEST_F(PlayTest, EachDeleteRemovesTheHighlightedRowFromTheListsAndTheSavedBook) 
     platform::ListBox titles = dialog.listBox(ids::kTitleList);
     platform::ListBox fileNames = dialog.listBox(ids::kFileNameList);
     titles.select(1);
-    dialog.dispatch(platform::Message{
-        .msg = platform::Msg::Command, .id = ids::kTitleList, .code = platform::kListSelChange});
+    platform::Dispatch(dialog, platform::Message{.msg = platform::Msg::Command,
+                                                 .id = ids::kTitleList,
+                                                 .code = platform::kListSelChange});
     PressDelete(dialog);
     EXPECT_EQ(std::vector<std::string>({"Alpha", "Charlie"}), Rows(titles));
     EXPECT_EQ(std::vector<std::string>({"ALPHA", "CHARLIE"}), Rows(fileNames));

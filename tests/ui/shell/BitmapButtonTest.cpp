@@ -1,10 +1,12 @@
 // BitmapButtonTest.cpp: the raised and pressed looks of a bar button, and who gets to draw.
 #include <QImage>
+#include <QString>
 
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/BitmapButton.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::test {
 namespace {
@@ -141,6 +143,39 @@ TEST_F(BitmapButtonTest, AtRatioTwoTheFaceIsTheLogicalFaceDoubled) {
   }
 }
 
+// A button that names its picture draws the drawing made for its face's ratio: inside the
+// frame and bevel, every device pixel is the drawing's own.
+TEST_F(BitmapButtonTest, ANamedPictureIsTheDrawingForTheFacesRatio) {
+  std::unique_ptr<BoardWindow> window = MakeMainWindow();
+  // clang-format off
+  const struct {
+    int ratio;
+    const char* drawing;
+  } kDrawings[] = {
+      {1, ":/bitmaps/LG_OPEN.bmp"},
+      {2, ":/bitmaps/LG_OPEN@2x.bmp"},
+      {3, ":/bitmaps/LG_OPEN@3x.bmp"},
+  };
+  // clang-format on
+  for (const auto& d : kDrawings) {
+    BitmapButton button(*window, ids::kOpen, "Open", 0, 0, 85, 57, false, "LG_OPEN");
+    QImage device(85 * d.ratio, 57 * d.ratio, QImage::Format_RGB32);
+    device.fill(qRgb(0, 128, 0));
+    device.setDevicePixelRatio(d.ratio);
+    DeviceContext dc(device, nullptr);
+    button.DrawItem(DrawItemRequest{platform::kControlTypeButton, ids::kOpen, platform::kDrawEntire,
+                                    0, &dc, platform::Rect{0, 0, 85, 57}});
+    const QImage drawing =
+        QImage(QString::fromLatin1(d.drawing)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(85 * d.ratio, drawing.width()) << d.drawing;
+    for (int y = 3 * d.ratio; y < 53 * d.ratio; ++y) {
+      for (int x = 4 * d.ratio; x < 81 * d.ratio; ++x) {
+        ASSERT_EQ(drawing.pixel(x, y), device.pixel(x, y)) << d.drawing << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(BitmapButtonTest, FocusChangeAloneDrawsNothing) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   for (int held : {0, platform::kStateSelected, platform::kStateFocus}) {
@@ -188,7 +223,7 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
     platform::Message m;
     m.msg = platform::Msg::DrawItem;
     m.drawItem = &request;
-    window->dispatch(m);
+    platform::Dispatch(*window, m);
     EXPECT_EQ(dc.pixel(0, 0), r.drawn ? kBlack : kBefore) << r.controlType << "/" << r.id;
     EXPECT_EQ(dc.pixel(40, 1), r.drawn ? kWhite : kBefore) << r.controlType << "/" << r.id;
   }
@@ -197,9 +232,9 @@ TEST_F(BitmapButtonTest, MainWindowRoutesOnlyItsSixButtons) {
 TEST_F(BitmapButtonTest, BarButtonsOnScreenShowTheRaisedLook) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   for (int id = ids::kOpen; id <= ids::kExit; ++id) {
-    EXPECT_EQ(window->facePixel(id, 0, 0), kBlack) << id;
-    EXPECT_EQ(window->facePixel(id, 40, 1), kWhite) << id;
-    EXPECT_EQ(window->facePixel(id, 40, 56), kGrey) << id;
+    EXPECT_EQ(platform::FacePixel(*window, id, 0, 0), kBlack) << id;
+    EXPECT_EQ(platform::FacePixel(*window, id, 40, 1), kWhite) << id;
+    EXPECT_EQ(platform::FacePixel(*window, id, 40, 56), kGrey) << id;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/ui/shell/ShellTestSupport.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::test {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(ClockTest, EachTimerMessageShowsTheCountAsItWasBeforeTheTick) {
   std::unique_ptr<BoardWindow> window = MakeMainWindow();
   for (const Case& c : cases) {
     state.elapsedSeconds = c.start;
-    for (int i = 0; i < c.ticks; ++i) window->dispatch(TimerMessage());
+    for (int i = 0; i < c.ticks; ++i) platform::Dispatch(*window, TimerMessage());
     EXPECT_EQ(window->itemText(ids::kClock), c.shown) << c.start << " + " << c.ticks;
     EXPECT_EQ(state.elapsedSeconds, c.count) << c.start << " + " << c.ticks;
   }
@@ -51,7 +52,7 @@ TEST_F(WordListTest, APlayersClickOnlyMovesTheHighlight) {
     state.directionStore->append("1");
   }
   state.wordList->select(0);
-  auto* list = qobject_cast<QListWidget*>(window->itemWidget(ids::kWordList));
+  auto* list = qobject_cast<QListWidget*>(platform::ItemWidget(*window, ids::kWordList));
   ASSERT_NE(list, nullptr);
   const QRect third = list->visualItemRect(list->item(2));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());

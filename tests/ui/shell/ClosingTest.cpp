@@ -7,6 +7,7 @@
 #include "resources/ControlIds.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/PuzzleApp.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::test {
 namespace {
@@ -36,7 +37,7 @@ void Close(BoardWindow& window, Way way) {
       QTest::keyClick(window.widget(), Qt::Key_Escape);
       break;
     case Way::ExitButton:
-      QTest::mouseClick(window.itemWidget(ids::kExit), Qt::LeftButton);
+      QTest::mouseClick(platform::ItemWidget(window, ids::kExit), Qt::LeftButton);
       break;
   }
 }
@@ -101,7 +102,7 @@ TEST_F(ClosingTest, ExitAnsweredOkEndsTheMessageLoop) {
     state.unsavedProgress = true;
     events.clear();
     Answer(Click("Ok"));
-    window->dispatch(platform::Message{.msg = platform::Msg::Command, .id = ids::kExit});
+    platform::Dispatch(*window, platform::Message{.msg = platform::Msg::Command, .id = ids::kExit});
   });
   EXPECT_EQ(app.run(*window), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"beep 32", kWarning}));

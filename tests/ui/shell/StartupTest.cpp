@@ -6,9 +6,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "model/BoardGeometry.h"
 #include "tests/ui/shell/ShellTestSupport.h"
 #include "ui/PuzzleApp.h"
+#include "platform/WindowProbe.h"
 
 namespace lexigrid::test {
 namespace {
@@ -50,11 +53,16 @@ TEST_F(StartupTest, MainWindowIconIsTheLogoWithItsLargerDrawings) {
   std::unique_ptr<BoardWindow> window = puzzleApp.InitMainWindow();
   ASSERT_TRUE(window->create());
   const QIcon icon = window->widget()->windowIcon();
-  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {256, 256}}));
-  const QImage logo =
-      QImage(QStringLiteral(":/icons/LOGO.bmp")).convertToFormat(QImage::Format_ARGB32);
-  ASSERT_FALSE(logo.isNull());
-  EXPECT_EQ(icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), logo);
+  // The logo, its 2x and 3x drawings, and the desktop's larger drawings.
+  EXPECT_EQ(icon.availableSizes(),
+            (QList<QSize>{{32, 32}, {64, 64}, {96, 96}, {48, 48}, {256, 256}}));
+  for (const auto& [size, file] : {std::pair{32, ":/icons/LOGO.bmp"},
+                                   {64, ":/icons/LOGO@2x.bmp"},
+                                   {96, ":/icons/LOGO@3x.bmp"}}) {
+    const QImage logo = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(logo.isNull()) << file;
+    EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), logo) << file;
+  }
   window->destroy();
 }
 
@@ -86,7 +94,7 @@ TEST_F(StartupTest, MainWindowShowsCentredWithItsCaptionEmptyListClockAndSixButt
                        {ids::kRestore, "Restore", 170}, {ids::kColor, "Color", 255},
                        {ids::kFun, "Fun", 340},         {ids::kExit, "Exit", 425}};
     for (const Bar& b : bar) {
-      QWidget* button = window->itemWidget(b.id);
+      QWidget* button = platform::ItemWidget(*window, b.id);
       ASSERT_NE(button, nullptr) << b.name;
       EXPECT_EQ(button->accessibleName(), QString(b.name)) << b.name;
       EXPECT_TRUE(button->isVisible()) << b.name;

@@ -1,6 +1,7 @@
 // BoardReading.cpp: what a screen reader reads of the board: its name, letters and found words.
-#include "ui/BoardReading.h"
+#include "model/BoardReading.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 

@@ -1,8 +1,9 @@
-// BoardPainting.cpp: the board background, its letters, the rings and the ring colour.
+// BoardPainter.cpp: the board background, its letters, the rings and the ring colour.
 //
 // Every drawing step takes its own device context onto the whole client area and gives it
-// back when it ends; nothing is cached between paints, and nothing of the board is drawn
-// while no puzzle is active, so whatever the platform erased then stays erased.
+// back when it ends; nothing is cached between paints.
+#include "ui/BoardPainter.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -11,8 +12,6 @@
 #include "model/PuzzleSession.h"
 #include "model/RingShapes.h"
 #include "platform/DeviceContext.h"
-#include "resources/ControlIds.h"
-#include "ui/BoardWindow.h"
 #include "ui/RingColours.h"
 
 namespace lexigrid {
@@ -44,15 +43,18 @@ void DrawRingPiece(platform::DeviceContext dc, const GameState& state, RingPiece
 
 }  // namespace
 
-void BoardWindow::PaintResponse() {
+BoardPainter::BoardPainter(GameState& state, BoardCanvas& canvas)
+    : state_(state), canvas_(canvas) {}
+
+void BoardPainter::Paint() {
   if (!state_.puzzleActive) return;
   PaintLetters();
   RedrawRings();
 }
 
-void BoardWindow::PaintLetters() {
-  platform::DeviceContext dc = getDC();
-  setItemText(ids::kPuzzleTitle, state_.currentTitle);
+void BoardPainter::PaintLetters() {
+  platform::DeviceContext dc = canvas_.boardDC();
+  canvas_.showPuzzleTitle(state_.currentTitle);
   const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
   dc.setBackgroundMode(platform::BackgroundMode::Transparent);
   DrawBoardFrame(dc, state_.layout);
@@ -79,38 +81,38 @@ void BoardWindow::PaintLetters() {
   dc.selectBrush(previous);
 }
 
-void BoardWindow::ClearBoard() {
+void BoardPainter::ClearBoard() {
   // A repaint already pending (the area a closing dialog uncovered) is done first, while the
   // previous puzzle still counts as active; only then is the board blanked.
-  updateWindow();
-  platform::DeviceContext dc = getDC();
+  canvas_.updateBoard();
+  platform::DeviceContext dc = canvas_.boardDC();
   const platform::Brush previous = dc.selectBrush(platform::Brush{kBoardGrey});
   dc.setBackgroundMode(platform::BackgroundMode::Transparent);
   ClearPuzzle(state_);
-  setItemText(ids::kPuzzleTitle, "");
+  canvas_.showPuzzleTitle("");
   DrawBoardFrame(dc, state_.layout);
   dc.selectBrush(previous);
 }
 
-void BoardWindow::DrawRing(std::int16_t direction) {
+void BoardPainter::DrawRing(std::int16_t direction) {
   DrawStartCap(direction);
   DrawEndCap(direction);
   DrawRingSides(direction);
 }
 
-void BoardWindow::DrawStartCap(std::int16_t direction) {
-  DrawRingPiece(getDC(), state_, RingPiece::StartCap, direction);
+void BoardPainter::DrawStartCap(std::int16_t direction) {
+  DrawRingPiece(canvas_.boardDC(), state_, RingPiece::StartCap, direction);
 }
 
-void BoardWindow::DrawEndCap(std::int16_t direction) {
-  DrawRingPiece(getDC(), state_, RingPiece::EndCap, direction);
+void BoardPainter::DrawEndCap(std::int16_t direction) {
+  DrawRingPiece(canvas_.boardDC(), state_, RingPiece::EndCap, direction);
 }
 
-void BoardWindow::DrawRingSides(std::int16_t direction) {
-  DrawRingPiece(getDC(), state_, RingPiece::Sides, direction);
+void BoardPainter::DrawRingSides(std::int16_t direction) {
+  DrawRingPiece(canvas_.boardDC(), state_, RingPiece::Sides, direction);
 }
 
-void BoardWindow::RedrawRings() {
+void BoardPainter::RedrawRings() {
   const int count = std::min<int>(state_.foundCount, static_cast<int>(state_.found.size()));
   for (int i = 0; i < count; ++i) {
     const FoundWord& word = state_.found[static_cast<std::size_t>(i)];
@@ -120,12 +122,12 @@ void BoardWindow::RedrawRings() {
   }
 }
 
-void BoardWindow::NextRingColour() {
+void BoardPainter::NextRingColour() {
   if (!state_.puzzleActive) return;
   state_.ringColourIndex = NextRingColourIndex(state_.ringColourIndex);
   state_.ringColour = RingColourAt(state_.ringColourIndex);
   RedrawRings();
-  updateWindow();
+  canvas_.updateBoard();
 }
 
 }  // namespace lexigrid

@@ -1,51 +1,54 @@
-// PuzzleLoading.cpp: reading a book and starting the chosen puzzle in the window.
+// PuzzleLoader.cpp: reading the puzzle book or saved book, and starting the chosen puzzle.
+#include "ui/PuzzleLoader.h"
+
 #include <string>
 
 #include "files/PuzzleBook.h"
 #include "files/PuzzleFile.h"
 #include "files/ReadResult.h"
 #include "model/PuzzleSession.h"
-#include "platform/Messages.h"
-#include "resources/ControlIds.h"
-#include "ui/BoardWindow.h"
+#include "ui/GameNotes.h"
 
 namespace lexigrid {
-namespace {}  // namespace
 
-bool BoardWindow::OpenBook() {
+PuzzleLoader::PuzzleLoader(GameState& state, WindowDialogs& dialogs, ClockControl& clock,
+                           KeyboardSelection& keyboard)
+    : state_(state), dialogs_(dialogs), clock_(clock), keyboard_(keyboard) {}
+
+bool PuzzleLoader::OpenBook() {
   const std::string name =
       state_.bookBaseName + (state_.bookKind == BookKind::PuzzleBook ? ".BK" : ".SBK");
   switch (ReadBook(state_, name)) {
     case kFileNotFound:
-      ShowNote("Puzzle Book not found!", "ERROR", platform::kBeepQuestion);
+      dialogs_.ShowNote(kBookNotFound);
       return false;
     case kFileCorrupted:
-      ShowNote("Puzzle Book has been corrupted!", "ERROR", platform::kBeepQuestion);
+      dialogs_.ShowNote(kBookCorrupted);
       return false;
     default:
       return true;
   }
 }
 
-void BoardWindow::StartPuzzle() {
+void PuzzleLoader::StartPuzzle() {
   state_.loadOk = false;
   if (state_.clockRunning) {
-    StopClock();
-    setItemText(ids::kClock, "00:00");
+    clock_.stopClock();
+    clock_.showClockText("00:00");
   }
   switch (LoadPuzzleFile(state_, state_.currentFileName + ".PZ")) {
     case kFileNotFound:
-      ShowNote("Puzzle file not found!", "ERROR", platform::kBeepQuestion);
+      dialogs_.ShowNote(kPuzzleFileNotFound);
       return;
     case kFileCorrupted:
-      ShowNote("Puzzle file has been corrupted!", "ERROR", platform::kBeepQuestion);
+      dialogs_.ShowNote(kPuzzleFileCorrupted);
       return;
     default:
       break;
   }
   StartLoadedPuzzle(state_);
-  StartClock();
-  ResetBoardCursor();
+  clock_.startClock();
+  keyboard_.ResetBoardCursor();
 }
 
 }  // namespace lexigrid

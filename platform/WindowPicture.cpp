@@ -1,0 +1,124 @@
+// WindowPicture.cpp: a window's client area as a retained picture: the back buffer in device
+// pixels, the region waiting for a paint, and what goes to the screen after each drawing step.
+#include "platform/internal/WindowPicture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "platform/Window.h"
+#include "platform/internal/ClientArea.h"
+#include "platform/internal/DeviceScale.h"
+#include "platform/internal/MessageRouter.h"
+#include "platform/internal/PixelColour.h"
+#include "platform/internal/QtRect.h"
+#include "platform/internal/WindowControls.h"
+
+namespace platform {
+
+WindowPicture::WindowPicture(MessageRouter& messages, WindowControls& controls,
+                             const QPointer<ClientArea>& client)
+    : messages_(messages), controls_(controls), client_(client) {}
+
+void WindowPicture::reset() {
+  // The picture keeps the screen's device pixels, so the board is as sharp as the controls.
+  backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
+                              ToPixel(kWindowColour));
+  pending_ = QRegion();
+  paintPosted_ = false;
+}
+
+void WindowPicture::clear() { pending_ = QRegion(); }
+
+DeviceContext WindowPicture::context() {
+  QPointer<ClientArea> area = client_;
+  return DeviceContext(backBuffer_, [this, area](const Rect& r) {
+    if (area && area->owner()) present(ToQRect(r));
+  });
+}
+
+void WindowPicture::invalidate(const QRect& r) {
+  if (!client_) return;
+  const QRect clipped = r & logicalRect();
+  if (clipped.isEmpty()) return;
+  pending_ += clipped;
+  postPaint();
+}
+
+void WindowPicture::invalidateAll() {
+  if (client_) invalidate(logicalRect());
+  controls_.markFacesStale();
+}
+
+void WindowPicture::postPaint() {
+  if (paintPosted_ || !client_) return;
+  paintPosted_ = true;
+  QCoreApplication::postEvent(client_, new QEvent(ClientArea::paintRequestType()));
+}
+
+void WindowPicture::paintRequested() {
+  paintPosted_ = false;
+  processPaint();
+}
+
+// Everything one drawing step draws reaches the screen in one update: the areas are
+// gathered here and handed to Qt once, when the step has returned to the event loop.
+void WindowPicture::present(const QRect& area) {
+  // A paint shows what it draws through its invalid region, which goes to Qt whole.
+  if (!client_ || painting_) return;
+  presentedArea_ |= area;
+  if (presentPosted_) return;
+  presentPosted_ = true;
+  QCoreApplication::postEvent(client_, new QEvent(ClientArea::presentRequestType()));
+}
+
+void WindowPicture::flushPresented() {
+  presentPosted_ = false;
+  if (client_ && !presentedArea_.isEmpty()) client_->update(presentedArea_);
+  presentedArea_ = QRect();
+}
+
+void WindowPicture::processPaint() {
+  // A hidden window is not painted; what is pending waits until it shows.
+  if (!client_ || pending_.isEmpty() || !client_->isVisible()) return;
+  const QRegion erased = pending_ & QRegion(logicalRect());
+  pending_ = QRegion();
+  const DeviceScale scale = DeviceScale::Of(backBuffer_);
+  const QRgb window = ToPixel(kWindowColour);
+  for (const QRect& r : erased) {
+    const QRect device = scale.device(r) & backBuffer_.rect();
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(backBuffer_.scanLine(y));
+      std::fill(row + device.left(), row + device.left() + device.width(), window);
+    }
+  }
+  client_->update(erased);
+  Message message;
+  message.msg = Msg::Paint;
+  struct Painting {
+    bool& flag;
+    explicit Painting(bool& f) : flag(f) { flag = true; }
+    ~Painting() { flag = false; }
+  } during(painting_);
+  messages_.deliver(message);
+}
+
+void WindowPicture::show(QPainter& painter, const QRect& area) {
+  matchDeviceRatio();
+  painter.drawImage(QRectF(area), backBuffer_, QRectF(DeviceScale::Of(backBuffer_).device(area)));
+}
+
+QRect WindowPicture::logicalRect() const {
+  return client_ ? QRect(0, 0, client_->width(), client_->height()) : QRect();
+}
+
+void WindowPicture::matchDeviceRatio() {
+  if (!client_ || backBuffer_.devicePixelRatio() == client_->devicePixelRatioF()) return;
+  backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
+                              ToPixel(kWindowColour));
+  invalidateAll();
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// DraftWordsTest.cpp: the Words field read as a word list, and each problem tied to its line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/studio/DraftWords.h"
+
+namespace lexigrid::studio {
+namespace {
+
+std::vector<int> ProblemLines(const std::vector<WordProblem>& problems) {
+  std::vector<int> lines;
+  for (const WordProblem& p : problems) lines.push_back(p.line);
+  return lines;
+}
+
+struct DraftCase {
+  const char* name;
+  const char* text;
+  std::optional<std::size_t> pick;
+  std::size_t words;            // accepted, when there are no problems
+  std::vector<int> problemLines;
+};
+
+TEST(ReadDraftWords, AcceptsAListAndMarksTheLineOfEachProblem) {
+  // clang-format off
+  const DraftCase kCases[] = {
+    {"plain words, any line ends", "apple\r\nbanana\rcherry\n", {}, 3, {}},
+    {"blank and comment lines skipped", "# fruit\n\n  apple  \nbanana\n", {}, 2, {}},
+    // Problems of one word carry the line of that word, counted over every line.
+    {"too short", "apple\n\nox\n", {}, 0, {2}},
+    {"not A-Z", "apple\ncafé\n", {}, 0, {1}},
+    {"a repeat names its first word", "apple\nbanana\napple\n", {}, 0, {0}},
+    // The later word of a reversed pair is the one named, and the one to mend.
+    {"a word read backward", "stressed\ndesserts\n", {}, 0, {1}},
+    // Problems of the whole list.
+    {"empty", "\n# nothing\n", {}, 0, {-1}},
+    {"a pick larger than the list", "apple\nbanana\n", 3, 0, {-1}},
+    // A pool checks each word alone: a pick keeps the reversed pair apart.
+    {"a pool may hold a reversed pair", "stressed\ndesserts\napple\n", 2, 3, {}},
+  };
+  // clang-format on
+  for (const DraftCase& c : kCases) {
+    const DraftWords draft = ReadDraftWords(c.text, c.pick);
+    EXPECT_EQ(c.problemLines, ProblemLines(draft.problems)) << c.name;
+    EXPECT_EQ(c.words, draft.words.size()) << c.name;
+  }
+}
+
+TEST(ReadDraftWords, RefusesMoreThanAPuzzleHoldsUnlessSomeArePicked) {
+  std::string text;
+  for (int i = 0; i < 101; ++i) {
+    text += std::string("WORD") + static_cast<char>('A' + i / 26 % 26) + static_cast<char>('A' + i % 26) + "\n";
+  }
+  EXPECT_EQ(std::vector<int>{-1}, ProblemLines(ReadDraftWords(text, {}).problems));
+  EXPECT_TRUE(ReadDraftWords(text, 20).problems.empty());
+}
+
+TEST(OutcomeProblems, NamesEveryWordLeftOutOnItsLine) {
+  maker::MakeOutcome outcome;
+  outcome.unplaced = {"cherry", "melon"};
+  const std::vector<WordProblem> problems =
+      OutcomeProblems("apple\ncherry\n\nmelon\n", outcome, 3);
+  EXPECT_EQ((std::vector<int>{-1, 1, 3}), ProblemLines(problems));
+  EXPECT_NE(std::string::npos, problems[0].text.find("1 of the 3 fitted")) << problems[0].text;
+  EXPECT_NE(std::string::npos, problems[0].text.find("harder level")) << problems[0].text;
+}
+
+TEST(OutcomeProblems, TiesTheMakersProblemToTheWordItNames) {
+  maker::MakeOutcome outcome;
+  outcome.problem = "\"ARK\" stands inside both \"PARK\" and \"SHARK\"";
+  const std::vector<WordProblem> problems = OutcomeProblems("PARK\nSHARK\nARK\n", outcome, 3);
+  EXPECT_EQ(std::vector<int>{2}, ProblemLines(problems));
+  EXPECT_EQ(outcome.problem, problems[0].text);
+}
+
+}  // namespace
+}  // namespace lexigrid::studio

@@ -1,0 +1,339 @@
+// StudioWindowTest.cpp: the studio's window as a teacher uses it: words typed, previewed, saved
+// in a book, played, refused, surprised and printed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+#include "tools/maker/PuzzleCheck.h"
+#include "tools/studio/BookBrowser.h"
+#include "tools/studio/BookListing.h"
+#include "tools/studio/PreviewGrid.h"
+#include "tools/studio/StudioPrint.h"
+#include "tools/studio/StudioWindow.h"
+
+namespace lexigrid::studio {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTenWords = "apple\nbanana\ncherry\ngrape\nlemon\nmango\npeach\nplum\nkiwi\nmelon";
+const char* const kBookHeader = "Lexigrid v1.0 Puzzle Book File\r\nCopyright 2026 Lexigrid Team\r\n";
+
+// Every file of a folder with its bytes, to show that a refusal changed nothing.
+std::vector<std::pair<std::string, std::string>> Snapshot(const testsupport::TempFolder& folder) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& name : folder.names()) files.emplace_back(name, folder.read(name));
+  return files;
+}
+
+class StudioWindowTest : public ::testing::Test {
+ protected:
+  StudioWindowTest() {
+    places.dataFolder = data.root();
+    places.themes = themes.root();
+    places.game = QStringLiteral("/games/lexigrid");
+    places.blocked = std::make_shared<const maker::BlockedWords>(std::vector<std::string>{"PLUM", "ZZQ"});
+    desk.tell = [this](const QString&, const QString& text) { told.push_back(text.toStdString()); };
+    desk.start = [this](const QString& program, const QStringList& args) {
+      started.push_back(program.toStdString() + " " + args.join(' ').toStdString());
+      return true;
+    };
+    desk.chooseBook = [this] { return chosenBook; };
+  }
+
+  StudioWindow& open() {
+    window = std::make_unique<StudioWindow>(places, desk);
+    return *window;
+  }
+
+  template <typename T>
+  T* named(const char* name) {
+    for (T* child : window->findChildren<T*>()) {
+      if (child->accessibleName() == QString::fromUtf8(name)) return child;
+    }
+    return nullptr;
+  }
+
+  // Types the title and the words into their fields, as the keyboard would, and waits for
+  // the preview.
+  void type(const char* title, const char* words) {
+    QLineEdit* titleField = named<QLineEdit>("Title");
+    titleField->setFocus();
+    QTest::keyClicks(titleField, QString::fromUtf8(title));
+    named<QPlainTextEdit>("Words")->setPlainText(QString::fromUtf8(words));
+    settle();
+  }
+
+  void settle() { ASSERT_TRUE(QTest::qWaitFor([&] { return !window->previewPending(); }, 20000)); }
+
+  void click(const char* name) {
+    QAbstractButton* button = named<QAbstractButton>(name);
+    ASSERT_NE(nullptr, button) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  testsupport::TempFolder data{"studio-data"};
+  testsupport::TempFolder themes{"studio-themes"};
+  StudioPlaces places;
+  StudioDesk desk;
+  std::vector<std::string> told;
+  std::vector<std::string> started;
+  QString chosenBook;
+  std::unique_ptr<StudioWindow> window;
+};
+
+TEST_F(StudioWindowTest, EveryControlATeacherNeedsHasItsName) {
+  open();
+  for (const char* name : {"Title", "Words", "Level", "Surprise me", "Shuffle", "Show answers",
+                           "Save to book", "Play", "Print…", "Preview", "Problems", "File name"}) {
+    bool found = false;
+    for (QWidget* child : window->findChildren<QWidget*>()) found = found || child->accessibleName() == QString::fromUtf8(name);
+    EXPECT_TRUE(found) << name;
+  }
+}
+
+TEST_F(StudioWindowTest, TypedWordsAreSavedAsABookEntryThatPassesTheCheck) {
+  open();
+  type("Fruit week", kTenWords);
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  EXPECT_EQ("FRUITWEE", window->fileName().toStdString());
+  click("Save to book");
+  EXPECT_TRUE(told.empty()) << told.front();
+  EXPECT_EQ(std::string(kBookHeader) + "Fruit week\r\nFRUITWEE\r\n", data.read("LEXIGRID.BK"));
+  const maker::CheckReport report = maker::CheckPuzzleFile(data.path("FRUITWEE.PZ"));
+  EXPECT_EQ(maker::kCheckClean, report.status) << (report.problems.empty() ? "" : report.problems[0]);
+  // The letters saved are the ones the preview showed.
+  const std::string saved = data.read("FRUITWEE.PZ");
+  EXPECT_NE(std::string::npos, saved.find(window->shownPuzzle()->letterLine));
+  EXPECT_EQ(window->shownPuzzle()->letterLine, window->preview().letters());
+}
+
+TEST_F(StudioWindowTest, SavingTheSameDraftAgainReplacesItsOwnEntry) {
+  open();
+  type("Fruit week", kTenWords);
+  click("Save to book");
+  click("Shuffle");
+  settle();
+  click("Save to book");
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(std::string(kBookHeader) + "Fruit week\r\nFRUITWEE\r\n", data.read("LEXIGRID.BK"));
+  EXPECT_EQ(window->shownPuzzle()->letterLine,
+            data.read("FRUITWEE.PZ").substr(data.read("FRUITWEE.PZ").find(window->shownPuzzle()->letterLine), 225));
+}
+
+TEST_F(StudioWindowTest, TheFileNameStepsPastNamesTheBookHolds) {
+  data.write("LEXIGRID.BK", std::string(kBookHeader) + "Older fruit\r\nFRUIT\r\n");
+  open();
+  type("Fruit", kTenWords);
+  EXPECT_EQ("FRUIT2", window->fileName().toStdString());
+}
+
+struct Refusal {
+  const char* name;
+  std::function<void(testsupport::TempFolder&)> prepare;
+  const char* fileName;  // typed over the suggested one, when given
+  const char* says;
+};
+
+TEST_F(StudioWindowTest, EveryRefusalLeavesTheFilesAsTheyWere) {
+  std::string fullBook = kBookHeader;
+  for (int i = 0; i < 100; ++i) fullBook += "Puzzle " + std::to_string(i) + "\r\nP" + std::to_string(i) + "\r\n";
+  // clang-format off
+  const Refusal kRefusals[] = {
+    {"a book of 100", [&](testsupport::TempFolder& f) { f.write("LEXIGRID.BK", fullBook); }, nullptr, "100 puzzles"},
+    {"a damaged book", [](testsupport::TempFolder& f) { f.write("LEXIGRID.BK", "not a book\r\n"); }, nullptr, "damaged"},
+    {"a taken file name", [](testsupport::TempFolder& f) { f.write("LEXIGRID.BK", std::string(kBookHeader) + "Fruit\r\nFRUIT\r\n"); f.write("FRUIT.PZ", "theirs"); }, "FRUIT", "taken"},
+    {"a name whose file is there", [](testsupport::TempFolder& f) { f.write("ZOO.PZ", "theirs"); }, "ZOO", "taken"},
+    {"a read-only folder", [](testsupport::TempFolder& f) { f.write("LEXIGRID.BK", std::string(kBookHeader)); fs::permissions(f.root(), fs::perms::owner_write, fs::perm_options::remove); }, nullptr, "Cannot save"},
+  };
+  // clang-format on
+  for (const Refusal& r : kRefusals) {
+    testsupport::TempFolder folder("studio-refusal");
+    r.prepare(folder);
+    if (getuid() == 0 && std::string(r.name) == "a read-only folder") continue;  // root writes anyway
+    places.dataFolder = folder.root();
+    told.clear();
+    open();
+    type("Fruit", kTenWords);
+    if (r.fileName) {
+      QLineEdit* file = named<QLineEdit>("File name");
+      file->selectAll();
+      QTest::keyClicks(file, QString::fromUtf8(r.fileName));
+    }
+    const auto before = Snapshot(folder);
+    EXPECT_FALSE(window->saveToBook()) << r.name;
+    ASSERT_EQ(1u, told.size()) << r.name;
+    EXPECT_NE(std::string::npos, told[0].find(r.says)) << r.name << ": " << told[0];
+    EXPECT_EQ(before, Snapshot(folder)) << r.name;
+    fs::permissions(folder.root(), fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+TEST_F(StudioWindowTest, WordsThatCannotBeMadeShowTheirProblemAndSaveNothing) {
+  open();
+  type("Fruit", "apple\nox\nbanana");
+  EXPECT_FALSE(window->shownPuzzle().has_value());
+  EXPECT_FALSE(named<QAbstractButton>("Save to book")->isEnabled());
+  EXPECT_FALSE(window->saveToBook());
+  EXPECT_TRUE(data.names().empty());
+}
+
+TEST_F(StudioWindowTest, ABlockedWordOfTheListIsMarkedButKept) {
+  open();
+  type("Fruit", kTenWords);
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  EXPECT_TRUE(problems->item(0)->text().contains("blocked word PLUM")) << problems->item(0)->text().toStdString();
+  // Its four cells are shaded in the preview, and nothing else is.
+  int shaded = 0;
+  auto* model = window->preview().model();
+  for (int row = 0; row < 15; ++row) {
+    for (int column = 0; column < 15; ++column) {
+      shaded += model->data(model->index(row, column), Qt::BackgroundRole).isValid() ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(4, shaded);
+  click("Save to book");
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(StudioWindowTest, WithoutTheBlockedListNoGridIsMade) {
+  places.blocked = nullptr;
+  places.blockedError = "the shipped list of blocked words was not found";
+  open();
+  type("Fruit", kTenWords);
+  EXPECT_FALSE(window->shownPuzzle().has_value());
+  EXPECT_EQ("the shipped list of blocked words was not found",
+            named<QListWidget>("Problems")->item(0)->text().toStdString());
+}
+
+TEST_F(StudioWindowTest, ANewerEditStopsTheStaleRunAndOnlyItsOwnGridIsShown) {
+  open();
+  named<QLineEdit>("Title")->setText(QStringLiteral("Fruit"));
+  auto* words = named<QPlainTextEdit>("Words");
+  words->setPlainText(QString::fromUtf8(kTenWords));
+  // The first edit's run starts; the second arrives before it ends, with no event between.
+  window->shuffle();
+  words->setPlainText(QStringLiteral("tiger\nlion\nzebra"));
+  window->shuffle();
+  settle();
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  EXPECT_EQ(1, window->previewMaker().staleRuns());
+  std::vector<std::string> shown;
+  for (const maker::MadeWord& word : window->shownPuzzle()->words) shown.push_back(word.shown);
+  EXPECT_EQ((std::vector<std::string>{"tiger", "lion", "zebra"}), shown);
+}
+
+TEST_F(StudioWindowTest, PlaySavesThePuzzleAndStartsTheGameOnItsFile) {
+  open();
+  type("Fruit week", kTenWords);
+  click("Play");
+  ASSERT_EQ(1u, started.size());
+  EXPECT_EQ("/games/lexigrid " + data.path("FRUITWEE.PZ"), started[0]);
+  EXPECT_TRUE(data.exists("FRUITWEE.PZ"));
+}
+
+TEST_F(StudioWindowTest, SurpriseMeFillsATitleAndWordsFromATheme) {
+  themes.write("PETS.txt", "# Pets at home\nhamster\nrabbit\nparrot\nkitten\npuppy\n");
+  themes.write("SEA.txt", "# By the sea\nshell\nwave\nsand\ncrab\ngull\n");
+  open();
+  window->surprise();
+  settle();
+  const QString title = named<QLineEdit>("Title")->text();
+  EXPECT_TRUE(title == "Pets at home" || title == "By the sea") << title.toStdString();
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  EXPECT_EQ(5u, window->shownPuzzle()->words.size());
+  click("Save to book");
+  // A second surprise takes the other theme and saves beside the first.
+  window->surprise();
+  settle();
+  EXPECT_NE(title, named<QLineEdit>("Title")->text());
+  click("Save to book");
+  EXPECT_TRUE(told.empty());
+  const BookListing listing = ListBook(data.root() / kPlayerBook);
+  ASSERT_EQ(2u, listing.entries.size());
+  for (const BookEntry& entry : listing.entries) {
+    EXPECT_EQ(maker::kCheckClean, maker::CheckPuzzleFile(data.path(entry.fileName + ".PZ")).status);
+  }
+}
+
+TEST_F(StudioWindowTest, SaveToAnotherBookMakesAClassSetFolderAndSavesThereFromThenOn) {
+  testsupport::TempFolder classFolder("studio-class");
+  chosenBook = QString::fromStdString(classFolder.path("Class4b"));
+  open();
+  type("Fruit week", kTenWords);
+  ASSERT_TRUE(window->saveToAnotherBook());
+  EXPECT_EQ(std::string(kBookHeader) + "Fruit week\r\nFRUITWEE\r\n", classFolder.read("Class4b.BK"));
+  EXPECT_TRUE(classFolder.exists("FRUITWEE.PZ"));
+  EXPECT_TRUE(data.names().empty());
+  EXPECT_EQ(classFolder.root() / "Class4b.BK", window->book());
+}
+
+TEST_F(StudioWindowTest, ABookPuzzleIsShownAndRemovedKeepingOrDeletingItsFile) {
+  open();
+  type("Fruit week", kTenWords);
+  click("Save to book");
+  const std::string letters = window->shownPuzzle()->letterLine;
+  window->newPuzzle();
+  window->showBookPuzzle(data.root() / kPlayerBook, "Fruit week", "FRUITWEE");
+  EXPECT_EQ(letters, window->preview().letters());
+  EXPECT_EQ("Fruit week", named<QLineEdit>("Title")->text().toStdString());
+
+  const fs::path book = data.root() / kPlayerBook;
+  EXPECT_EQ("", RemoveFromBookFile(book, "FRUITWEE", RemovedFile::Keep));
+  EXPECT_EQ(kBookHeader, data.read("LEXIGRID.BK"));
+  EXPECT_TRUE(data.exists("FRUITWEE.PZ"));
+  data.write("LEXIGRID.BK", std::string(kBookHeader) + "Fruit week\r\nFRUITWEE\r\n");
+  EXPECT_EQ("", RemoveFromBookFile(book, "FRUITWEE", RemovedFile::Delete));
+  EXPECT_FALSE(data.exists("FRUITWEE.PZ"));
+  // A damaged book is not rewritten.
+  data.write("LEXIGRID.BK", "damaged\r\n");
+  EXPECT_NE("", RemoveFromBookFile(book, "FRUITWEE", RemovedFile::Keep));
+  EXPECT_EQ("damaged\r\n", data.read("LEXIGRID.BK"));
+}
+
+TEST_F(StudioWindowTest, TheClassSetPrintsEveryGridAndItsKey) {
+  open();
+  type("Fruit week", kTenWords);
+  const std::string pdf = data.path("fruit.pdf");
+  PrintChoice choice;
+  choice.grids = 3;
+  choice.answers = true;
+  ASSERT_EQ("", SavePuzzlePdf(pdf, "Fruit week", *window->shownRequest(), *window->shownPuzzle(), choice));
+  const std::string bytes = data.read("fruit.pdf");
+  ASSERT_TRUE(bytes.starts_with("%PDF"));
+  std::size_t pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1)) ++pages;
+  EXPECT_EQ(6u, pages);
+  // An output that cannot be written is said so and nothing is left behind.
+  EXPECT_NE("", SavePuzzlePdf(data.path("missing/fruit.pdf"), "Fruit week", *window->shownRequest(),
+                              *window->shownPuzzle(), choice));
+}
+
+TEST_F(StudioWindowTest, ThePreviewIsATableOfLettersForScreenReaders) {
+  open();
+  type("Fruit week", kTenWords);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window->preview());
+  ASSERT_NE(nullptr, table);
+  QAccessibleTableInterface* cells = table->tableInterface();
+  ASSERT_NE(nullptr, cells);
+  EXPECT_EQ(15, cells->rowCount());
+  EXPECT_EQ(15, cells->columnCount());
+  const std::string& letters = window->shownPuzzle()->letterLine;
+  EXPECT_EQ(QString(QChar::fromLatin1(letters[15 * 2 + 4])), cells->cellAt(2, 4)->text(QAccessible::Name));
+}
+
+}  // namespace
+}  // namespace lexigrid::studio

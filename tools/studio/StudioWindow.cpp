@@ -1,0 +1,667 @@
+// StudioWindow.cpp: laying out the controls, keeping the preview current, and the save, play
+// and print commands.
+#include "tools/studio/StudioWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <sstream>
+
+#include "files/PuzzleFile.h"
+#include "files/ReadResult.h"
+#include "model/BookEntry.h"
+#include "model/GameState.h"
+#include "files/SafeFileName.h"
+#include "tools/maker/BookSave.h"
+#include "tools/maker/FolderScope.h"
+#include "tools/maker/Latin1Text.h"
+#include "tools/print/PrintablePuzzle.h"
+#include "tools/studio/BookBrowser.h"
+#include "tools/studio/BookListing.h"
+#include "tools/studio/DraftWords.h"
+#include "tools/studio/FileNameFromTitle.h"
+#include "tools/studio/MadePages.h"
+#include "tools/studio/PreviewGrid.h"
+#include "tools/studio/StudioPrint.h"
+#include "tools/studio/ThemedLists.h"
+
+namespace lexigrid::studio {
+
+namespace {
+
+// Long enough to let a word be typed whole before the grid is made again.
+constexpr int kEditPauseMs = 250;
+constexpr int kMostPick = 100;
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
+
+std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  ok = static_cast<bool>(in) || in.eof();
+  ok = ok && in.is_open();
+  return content.str();
+}
+
+}  // namespace
+
+StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent)
+    : QMainWindow(parent),
+      places_(std::move(places)),
+      desk_(std::move(desk)),
+      maker_([this](const PreviewRequest& request, const maker::MakeOutcome& outcome) {
+        previewMade(request, outcome);
+      }) {
+  if (!desk_.tell) {
+    desk_.tell = [this](const QString& heading, const QString& text) {
+      QMessageBox::warning(this, heading, text);
+    };
+  }
+  if (!desk_.start) {
+    desk_.start = [](const QString& program, const QStringList& args) {
+      return QProcess::startDetached(program, args);
+    };
+  }
+  if (!desk_.chooseBook) {
+    desk_.chooseBook = [this]() {
+      return QFileDialog::getSaveFileName(
+          this, QStringLiteral("Save to another book"),
+          QString::fromStdString((book_.parent_path() / "CLASS.BK").string()),
+          QStringLiteral("Puzzle books (*.BK *.bk)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+  }
+  book_ = places_.dataFolder.empty() ? std::filesystem::path() : places_.dataFolder / kPlayerBook;
+  seed_ = FreshSeed();
+  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio"));
+  buildControls();
+  buildMenus();
+  connectControls();
+  QSettings settings;
+  if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+    resize(980, 640);
+  }
+  restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+  level_->setCurrentIndex(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2));
+  if (!places_.dataError.empty()) {
+    statusBar()->showMessage(FromUtf8(places_.dataError));
+  } else {
+    statusBar()->showMessage(QStringLiteral("Saving in ") + FromUtf8(book_.string()));
+  }
+  draftChanged();
+}
+
+StudioWindow::~StudioWindow() = default;
+
+void StudioWindow::buildControls() {
+  auto* central = new QWidget(this);
+  auto* columns = new QHBoxLayout(central);
+
+  auto* left = new QVBoxLayout;
+  auto* form = new QFormLayout;
+  title_ = new QLineEdit;
+  title_->setAccessibleName(QStringLiteral("Title"));
+  title_->setPlaceholderText(QStringLiteral("This week's spelling words"));
+  title_->setMaxLength(static_cast<int>(kBookTitleChars));
+  auto* titleLabel = new QLabel(QStringLiteral("&Title:"));
+  titleLabel->setBuddy(title_);
+  form->addRow(titleLabel, title_);
+
+  file_ = new QLineEdit;
+  file_->setAccessibleName(QStringLiteral("File name"));
+  file_->setToolTip(QStringLiteral(
+      "The puzzle file's name in the book's folder: up to 8 letters or digits. It follows the "
+      "title until you type one."));
+  file_->setMaxLength(static_cast<int>(kSuggestedNameChars));
+  auto* fileLabel = new QLabel(QStringLiteral("&File name:"));
+  fileLabel->setBuddy(file_);
+  form->addRow(fileLabel, file_);
+
+  level_ = new QComboBox;
+  level_->setAccessibleName(QStringLiteral("Level"));
+  const char* tips[] = {"Easy: words read forward along rows and columns",
+                        "Medium: words read forward along rows, columns and diagonals",
+                        "Hard: words read every way, forward or backward, diagonals too"};
+  const char* names[] = {"Easy", "Medium", "Hard"};
+  for (int i = 0; i < 3; ++i) {
+    level_->addItem(QString::fromLatin1(names[i]));
+    level_->setItemData(i, QString::fromLatin1(tips[i]), Qt::ToolTipRole);
+  }
+  auto* levelLabel = new QLabel(QStringLiteral("&Level:"));
+  levelLabel->setBuddy(level_);
+  form->addRow(levelLabel, level_);
+
+  auto* pickRow = new QHBoxLayout;
+  usePick_ = new QCheckBox(QStringLiteral("&Use"));
+  usePick_->setAccessibleName(QStringLiteral("Use some of the words"));
+  pick_ = new QSpinBox;
+  pick_->setRange(1, kMostPick);
+  pick_->setValue(15);
+  pick_->setEnabled(false);
+  pick_->setAccessibleName(QStringLiteral("How many of the words"));
+  pick_->setToolTip(QStringLiteral("The maker draws this many words of the list at random"));
+  pickRow->addWidget(usePick_);
+  pickRow->addWidget(pick_);
+  pickRow->addWidget(new QLabel(QStringLiteral("of the words")));
+  pickRow->addStretch();
+  form->addRow(QString(), pickRow);
+  left->addLayout(form);
+
+  auto* wordsLabel = new QLabel(QStringLiteral("&Words, one a line:"));
+  words_ = new QPlainTextEdit;
+  words_->setAccessibleName(QStringLiteral("Words"));
+  words_->setTabChangesFocus(true);
+  words_->setPlaceholderText(QStringLiteral("Type or paste words here, one word or phrase a line"));
+  wordsLabel->setBuddy(words_);
+  left->addWidget(wordsLabel);
+  left->addWidget(words_, 3);
+
+  auto* problemsLabel = new QLabel(QStringLiteral("P&roblems:"));
+  problems_ = new QListWidget;
+  problems_->setAccessibleName(QStringLiteral("Problems"));
+  problems_->setWordWrap(true);
+  problemsLabel->setBuddy(problems_);
+  left->addWidget(problemsLabel);
+  left->addWidget(problems_, 1);
+
+  auto* right = new QVBoxLayout;
+  grid_ = new PreviewGrid;
+  right->addWidget(grid_, 1);
+  auto* buttons = new QGridLayout;
+  surpriseButton_ = new QPushButton(QStringLiteral("Surprise me"));
+  shuffleButton_ = new QPushButton(QStringLiteral("Shuffle"));
+  answersButton_ = new QPushButton(QStringLiteral("Show answers"));
+  answersButton_->setCheckable(true);
+  saveButton_ = new QPushButton(QStringLiteral("Save to book"));
+  playButton_ = new QPushButton(QStringLiteral("Play"));
+  printButton_ = new QPushButton(QStringLiteral("Print…"));
+  surpriseButton_->setToolTip(QStringLiteral("A title and words from one of the bundled themes"));
+  shuffleButton_->setToolTip(QStringLiteral("A new grid of the same words"));
+  answersButton_->setToolTip(QStringLiteral("Ring every word in the preview"));
+  saveButton_->setToolTip(QStringLiteral("Write the puzzle and list it in the book (Ctrl+S)"));
+  playButton_->setToolTip(QStringLiteral("Save the puzzle, then play it in Lexigrid (F5)"));
+  printButton_->setToolTip(QStringLiteral("Print the puzzle or save it as a PDF (Ctrl+P)"));
+  QPushButton* all[] = {surpriseButton_, shuffleButton_, answersButton_,
+                        saveButton_,     playButton_,    printButton_};
+  for (int i = 0; i < 6; ++i) {
+    all[i]->setAccessibleName(all[i]->text());
+    buttons->addWidget(all[i], i / 3, i % 3);
+  }
+  right->addLayout(buttons);
+
+  columns->addLayout(left, 2);
+  columns->addLayout(right, 3);
+  setCentralWidget(central);
+
+  QWidget* order[] = {title_, file_,          level_,         usePick_,       pick_,
+                      words_, problems_,      grid_,          surpriseButton_, shuffleButton_,
+                      answersButton_, saveButton_, playButton_, printButton_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  editPause_ = new QTimer(this);
+  editPause_->setSingleShot(true);
+  editPause_->setInterval(kEditPauseMs);
+}
+
+void StudioWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QToolBar* tools = addToolBar(QStringLiteral("Main"));
+  tools->setObjectName(QStringLiteral("main-toolbar"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+  QAction* newAction = file->addAction(QStringLiteral("&New puzzle"), this, [this] { newPuzzle(); });
+  newAction->setShortcut(QKeySequence::New);
+  newAction->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
+  QAction* openList = file->addAction(QStringLiteral("&Open word list…"), this, [this] {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open word list"), QString(),
+        QStringLiteral("Word lists (*.txt);;All files (*)"));
+    if (!path.isEmpty()) openWordList(path);
+  });
+  openList->setShortcut(QKeySequence::Open);
+  openList->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+  QAction* openBookAction =
+      file->addAction(QStringLiteral("Open &book…"), this, [this] { openBook(); });
+  openBookAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+  file->addSeparator();
+  saveAction_ = file->addAction(QStringLiteral("&Save to book"), this, [this] { saveToBook(); });
+  saveAction_->setShortcut(QKeySequence::Save);
+  saveAction_->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+  saveOtherAction_ = file->addAction(QStringLiteral("Save to &another book…"), this,
+                                     [this] { saveToAnotherBook(); });
+  saveOtherAction_->setShortcut(QKeySequence::SaveAs);
+  printAction_ = file->addAction(QStringLiteral("&Print…"), this, [this] { print(); });
+  printAction_->setShortcut(QKeySequence::Print);
+  file->addSeparator();
+  QAction* quit = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
+  quit->setShortcut(QKeySequence::Quit);
+
+  QMenu* puzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
+  QAction* surpriseAction =
+      puzzle->addAction(QStringLiteral("Sur&prise me"), this, [this] { surprise(); });
+  surpriseAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+  QAction* shuffleAction =
+      puzzle->addAction(QStringLiteral("S&huffle"), this, [this] { shuffle(); });
+  shuffleAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+  answersAction_ = puzzle->addAction(QStringLiteral("Show &answers"));
+  answersAction_->setCheckable(true);
+  answersAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+  playAction_ = puzzle->addAction(QStringLiteral("P&lay"), this, [this] { play(); });
+  playAction_->setShortcut(QKeySequence(Qt::Key_F5));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(QStringLiteral("&About Lexigrid Puzzle Studio"), this, [this] {
+    QMessageBox::about(
+        this, QStringLiteral("About Lexigrid Puzzle Studio"),
+        QStringLiteral("<p><b>Lexigrid Puzzle Studio</b> %1</p><p>Makes word-search puzzles "
+                       "from your own words, saves them in a puzzle book for Lexigrid, and "
+                       "prints them with their answer keys.</p>")
+            .arg(QApplication::applicationVersion()));
+  });
+
+  tools->addAction(newAction);
+  tools->addAction(openList);
+  tools->addAction(openBookAction);
+  tools->addAction(saveOtherAction_);
+}
+
+void StudioWindow::connectControls() {
+  connect(title_, &QLineEdit::textEdited, this, [this] { titleChanged(); });
+  connect(file_, &QLineEdit::textEdited, this, [this] {
+    fileNameTyped_ = !file_->text().isEmpty();
+    if (!fileNameTyped_) followTitle();
+    updateActions();
+  });
+  connect(level_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    level_->setToolTip(level_->itemData(index, Qt::ToolTipRole).toString());
+    draftChanged();
+  });
+  level_->setToolTip(level_->itemData(level_->currentIndex(), Qt::ToolTipRole).toString());
+  connect(usePick_, &QCheckBox::toggled, this, [this](bool on) {
+    pick_->setEnabled(on);
+    draftChanged();
+  });
+  connect(pick_, &QSpinBox::valueChanged, this, [this] { draftChanged(); });
+  connect(words_, &QPlainTextEdit::textChanged, this, [this] {
+    shown_.reset();
+    updateActions();
+    editPause_->start();
+  });
+  connect(editPause_, &QTimer::timeout, this, [this] { makePreview(); });
+  connect(surpriseButton_, &QPushButton::clicked, this, [this] { surprise(); });
+  connect(shuffleButton_, &QPushButton::clicked, this, [this] { shuffle(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { saveToBook(); });
+  connect(playButton_, &QPushButton::clicked, this, [this] { play(); });
+  connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+  auto showAnswers = [this](bool on) {
+    answersButton_->setChecked(on);
+    answersAction_->setChecked(on);
+    grid_->setAnswersShown(on);
+  };
+  connect(answersButton_, &QPushButton::toggled, this, showAnswers);
+  connect(answersAction_, &QAction::toggled, this, showAnswers);
+}
+
+std::optional<std::size_t> StudioWindow::pick() const {
+  if (!usePick_->isChecked()) return std::nullopt;
+  return static_cast<std::size_t>(pick_->value());
+}
+
+maker::Level StudioWindow::level() const {
+  switch (level_->currentIndex()) {
+    case 0:
+      return maker::Level::Easy;
+    case 2:
+      return maker::Level::Hard;
+    default:
+      return maker::Level::Medium;
+  }
+}
+
+QString StudioWindow::fileName() const { return file_->text(); }
+
+bool StudioWindow::previewPending() const { return editPause_->isActive() || maker_.busy(); }
+
+void StudioWindow::draftChanged() {
+  shown_.reset();
+  updateActions();
+  editPause_->start();
+}
+
+void StudioWindow::makePreview() {
+  editPause_->stop();
+  const std::string text = ToUtf8(words_->toPlainText());
+  DraftWords draft = ReadDraftWords(text, pick());
+  if (!places_.blocked) {
+    draft.problems.insert(draft.problems.begin(),
+                          {places_.blockedError.empty() ? "the list of blocked words is missing"
+                                                        : places_.blockedError,
+                           -1});
+  }
+  if (!draft.problems.empty()) {
+    maker_.cancel();
+    shown_.reset();
+    shownRequest_.reset();
+    grid_->clearPuzzle();
+    showProblems(draft.problems);
+    updateActions();
+    return;
+  }
+  statusBar()->showMessage(QStringLiteral("Making the grid…"));
+  maker_.request(PreviewRequest{draft.words, level(), seed_, pick(), places_.blocked});
+}
+
+void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeOutcome& outcome) {
+  if (!outcome.ok) {
+    shown_.reset();
+    shownRequest_.reset();
+    grid_->clearPuzzle();
+    const std::size_t wanted = request.pick ? *request.pick : request.words.size();
+    showProblems(OutcomeProblems(ToUtf8(words_->toPlainText()), outcome, wanted));
+    statusBar()->showMessage(QStringLiteral("The words do not fit in one grid yet"));
+  } else {
+    shown_ = outcome.puzzle;
+    shownRequest_ = request;
+    grid_->showPuzzle(PrintPuzzleOf("", outcome.puzzle));
+    std::vector<int> cells;
+    showProblems(BlockedWarnings(ToUtf8(words_->toPlainText()), outcome.puzzle,
+                                 request.blocked ? *request.blocked : maker::NoBlockedWords(), cells));
+    grid_->markCells(cells);
+    statusBar()->showMessage(QStringLiteral("%1 words in the grid").arg(outcome.puzzle.words.size()));
+  }
+  updateActions();
+}
+
+void StudioWindow::showProblems(const std::vector<WordProblem>& problems) {
+  problems_->clear();
+  QList<QTextEdit::ExtraSelection> marks;
+  for (const WordProblem& problem : problems) {
+    problems_->addItem(FromUtf8(problem.text));
+    if (problem.line < 0) continue;
+    const QTextBlock block = words_->document()->findBlockByNumber(problem.line);
+    if (!block.isValid()) continue;
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(block);
+    mark.format.setBackground(QColor(255, 214, 214));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    mark.format.setToolTip(FromUtf8(problem.text));
+    marks.push_back(mark);
+  }
+  words_->setExtraSelections(marks);
+  problems_->setAccessibleDescription(
+      problems.empty() ? QStringLiteral("No problems") : QStringLiteral("%1 problems").arg(problems.size()));
+}
+
+void StudioWindow::titleChanged() {
+  if (!fileNameTyped_) followTitle();
+  updateActions();
+}
+
+void StudioWindow::followTitle() {
+  const BookListing listing = ListBook(book_);
+  const std::optional<std::string> latin1 = maker::Latin1FromTyped(ToUtf8(title_->text()));
+  const std::string suggested = SuggestFileName(latin1.value_or(""), [&](const std::string& name) {
+    if (savedAs_ && savedAs_->first == book_ && savedAs_->second == name) return false;
+    return FileNameTaken(book_, listing, name);
+  });
+  file_->setText(FromUtf8(suggested));
+}
+
+void StudioWindow::updateActions() {
+  const bool ready = shown_.has_value();
+  for (QPushButton* button : {saveButton_, playButton_, printButton_}) button->setEnabled(ready);
+  for (QAction* action : {saveAction_, saveOtherAction_, playAction_, printAction_}) {
+    action->setEnabled(ready);
+  }
+  shuffleButton_->setEnabled(!ReadDraftWords(ToUtf8(words_->toPlainText()), pick()).words.empty());
+}
+
+void StudioWindow::refuse(const QString& text) {
+  statusBar()->showMessage(text);
+  desk_.tell(QStringLiteral("Not saved"), text);
+}
+
+bool StudioWindow::saveToBook() {
+  if (book_.empty()) {
+    refuse(FromUtf8(places_.dataError.empty() ? "There is no book to save in."
+                                                : places_.dataError));
+    return false;
+  }
+  return saveIn(book_);
+}
+
+bool StudioWindow::saveToAnotherBook() {
+  QString chosen = desk_.chooseBook();
+  if (chosen.isEmpty()) return false;
+  std::filesystem::path path = std::filesystem::path(ToUtf8(chosen));
+  if (path.extension() != ".BK") path.replace_extension(".BK");
+  const std::string base = path.stem().string();
+  if (base.empty() || base.size() > 16 || !IsSafeFileName(path.filename().string())) {
+    refuse(QStringLiteral("The game opens a book only by a name of at most 16 characters "
+                          "with .BK added: choose a shorter name."));
+    return false;
+  }
+  if (!saveIn(path)) return false;
+  setBook(path);
+  return true;
+}
+
+void StudioWindow::setBook(const std::filesystem::path& book) {
+  book_ = book;
+  if (!fileNameTyped_) followTitle();
+  statusBar()->showMessage(QStringLiteral("Saving in ") + FromUtf8(book_.string()));
+}
+
+bool StudioWindow::saveIn(const std::filesystem::path& book) {
+  if (!shown_) {
+    refuse(QStringLiteral("There is no grid to save yet: the words need mending first."));
+    return false;
+  }
+  const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
+  if (!title || title->empty() || title->size() > kBookTitleChars ||
+      std::any_of(title->begin(), title->end(), IsControlByte)) {
+    refuse(QStringLiteral("The title must be 1 to 50 characters the game can show (letters of "
+                          "Western European languages, digits and punctuation)."));
+    title_->setFocus();
+    return false;
+  }
+  const std::string file = ToUtf8(file_->text());
+  if (!IsUsableFileName(file)) {
+    refuse(QStringLiteral("The file name must be 1 to 8 letters, digits, '_' or '-'."));
+    file_->setFocus();
+    return false;
+  }
+  const BookListing listing = ListBook(book);
+  if (!listing.error.empty()) {
+    refuse(FromUtf8("Cannot save in " + book.string() + ": " + listing.error + ". Nothing was changed."));
+    return false;
+  }
+  const bool ours = savedAs_ && savedAs_->first == book && savedAs_->second == file;
+  if (!ours && FileNameTaken(book, listing, file)) {
+    refuse(FromUtf8("The name " + file + " is taken in " + book.parent_path().string() +
+                    ": the book lists it or " + file +
+                    ".PZ is there already. Choose another file name; nothing was changed."));
+    file_->setFocus();
+    return false;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(book.parent_path(), error)) {
+    refuse(FromUtf8("The folder " + book.parent_path().string() + " does not exist."));
+    return false;
+  }
+  std::string failure;
+  {
+    const maker::FolderScope scope(book.parent_path());
+    if (!scope.ok()) {
+      failure = "cannot enter the folder " + book.parent_path().string();
+    } else if (failure = maker::SaveProblem(book.filename().string(), file); failure.empty()) {
+      failure = maker::SaveInBook(book.filename().string(), *title, file, *shown_);
+    }
+  }
+  if (!failure.empty()) {
+    refuse(FromUtf8("Cannot save: " + failure + ". Nothing was changed."));
+    return false;
+  }
+  savedAs_ = {book, file};
+  statusBar()->showMessage(FromUtf8("Saved " + file + ".PZ in " + book.string() +
+                                    "; the game's Open lists it as \"") +
+                           title_->text().trimmed() + QStringLiteral("\""));
+  return true;
+}
+
+bool StudioWindow::play() {
+  if (!saveToBook()) return false;
+  const std::filesystem::path puzzle = savedAs_->first.parent_path() / (savedAs_->second + ".PZ");
+  if (!desk_.start(places_.game, {FromUtf8(puzzle.string())})) {
+    desk_.tell(QStringLiteral("Cannot play"),
+               QStringLiteral("Lexigrid could not be started (") + places_.game +
+                   QStringLiteral("). The puzzle is saved in the book."));
+    return false;
+  }
+  statusBar()->showMessage(QStringLiteral("Playing ") + FromUtf8(puzzle.string()) +
+                           QStringLiteral(" in Lexigrid"));
+  return true;
+}
+
+void StudioWindow::shuffle() {
+  seed_ = FreshSeed();
+  draftChanged();
+  makePreview();
+}
+
+void StudioWindow::newPuzzle() {
+  maker_.cancel();
+  title_->clear();
+  words_->clear();
+  savedAs_.reset();
+  fileNameTyped_ = false;
+  followTitle();
+  seed_ = FreshSeed();
+  draftChanged();
+}
+
+void StudioWindow::surprise() {
+  const std::vector<std::filesystem::path> themes = ThemedListFiles(places_.themes);
+  if (themes.empty()) {
+    desk_.tell(QStringLiteral("No themes"),
+               QStringLiteral("The bundled word lists were not found, so there is nothing to "
+                              "surprise you with."));
+    return;
+  }
+  int index = static_cast<int>(QRandomGenerator::global()->bounded(static_cast<quint32>(themes.size())));
+  if (themes.size() > 1 && index == lastTheme_) index = (index + 1) % static_cast<int>(themes.size());
+  lastTheme_ = index;
+  bool ok = false;
+  const ThemedList list = ReadThemedList(ReadWholeFile(themes[static_cast<std::size_t>(index)], ok));
+  newPuzzle();
+  title_->setText(FromUtf8(list.title.empty() ? themes[static_cast<std::size_t>(index)].stem().string()
+                                              : list.title));
+  QStringList lines;
+  for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
+  words_->setPlainText(lines.join(QLatin1Char('\n')));
+  titleChanged();
+  makePreview();
+}
+
+void StudioWindow::openWordList(const QString& path) {
+  bool ok = false;
+  const ThemedList list = ReadThemedList(ReadWholeFile(ToUtf8(path), ok));
+  if (!ok) {
+    desk_.tell(QStringLiteral("Cannot open"), QStringLiteral("Cannot read the word list ") + path);
+    return;
+  }
+  QStringList lines;
+  for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
+  words_->setPlainText(lines.join(QLatin1Char('\n')));
+  if (title_->text().isEmpty() && !list.title.empty()) {
+    title_->setText(FromUtf8(list.title));
+    titleChanged();
+  }
+  statusBar()->showMessage(QStringLiteral("Opened ") + path);
+}
+
+void StudioWindow::openBook() {
+  BookBrowser browser(book_, this);
+  browser.exec();
+}
+
+void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::string& title,
+                                  const std::string& fileName) {
+  GameState state;
+  std::int16_t result = kFileNotFound;
+  {
+    const maker::FolderScope scope(book.parent_path());
+    if (scope.ok()) result = LoadPuzzleFile(state, fileName + ".PZ");
+  }
+  if (result != kFileRead) {
+    desk_.tell(QStringLiteral("Cannot show"),
+               FromUtf8(fileName + ".PZ " +
+                        (result == kFileNotFound ? "is missing or read-only" : "is damaged")));
+    return;
+  }
+  maker_.cancel();
+  editPause_->stop();
+  const std::vector<PuzzleWord> words(state.puzzleWords.begin(),
+                                      state.puzzleWords.begin() + state.puzzleWordCount);
+  QStringList lines;
+  for (const PuzzleWord& word : words) lines.push_back(QString::fromLatin1(word.text.c_str()));
+  const QSignalBlocker blockWords(words_);
+  words_->setPlainText(lines.join(QLatin1Char('\n')));
+  title_->setText(QString::fromLatin1(title.c_str()));
+  file_->setText(FromUtf8(fileName));
+  fileNameTyped_ = true;
+  grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
+  shown_.reset();
+  shownRequest_.reset();
+  showProblems({});
+  updateActions();
+  statusBar()->showMessage(FromUtf8("Showing " + fileName + ".PZ of " + book.string() +
+                                    "; edit the words to make it again"));
+}
+
+void StudioWindow::print() {
+  if (!shown_ || !shownRequest_) return;
+  const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
+  RunPrintDialog(this, title.value_or("Lexigrid puzzle"), *shownRequest_, *shown_, printChoice_);
+}
+
+void StudioWindow::closeEvent(QCloseEvent* event) {
+  QSettings settings;
+  settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("window/state"), saveState());
+  settings.setValue(QStringLiteral("draft/level"), level_->currentIndex());
+  maker_.cancel();
+  event->accept();
+}
+
+}  // namespace lexigrid::studio
