@@ -6,6 +6,28 @@
 
 namespace lexigrid {
 
+namespace {
+
+// A refusal whose own number the game's table gives another meaning (EIO is 5, "access
+// denied"; EINTR is 4, "no free handle") is moved out of the table's way, so neither the
+// message nor the exit status tells the player something else happened.
+constexpr int kMovedLow = 150;   // 3, 4, 5 become 153, 154, 155
+constexpr int kMovedHigh = 100;  // 101 to 106 become 201 to 206
+
+bool ClashesWithTable(int errnoValue) {
+  return (errnoValue >= 3 && errnoValue <= 5) || (errnoValue >= 101 && errnoValue <= 106);
+}
+
+// The system's own number of a moved refusal, or 0 when errorNumber is not one.
+int MovedFrom(int errorNumber) {
+  if (errorNumber >= kMovedLow + 3 && errorNumber <= kMovedLow + 5) return errorNumber - kMovedLow;
+  if (errorNumber >= kMovedHigh + 101 && errorNumber <= kMovedHigh + 106)
+    return errorNumber - kMovedHigh;
+  return 0;
+}
+
+}  // namespace
+
 int FileErrorNumber(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
@@ -23,7 +45,8 @@ int FileErrorNumber(int errnoValue) {
     case EDQUOT:
       return 101;
     default:
-      return errnoValue;
+      if (!ClashesWithTable(errnoValue)) return errnoValue;
+      return errnoValue <= 5 ? kMovedLow + errnoValue : kMovedHigh + errnoValue;
   }
 }
 
@@ -47,8 +70,10 @@ std::string FileErrorText(int errorNumber) {
       return "the file is not open for writing";
     case 106:
       return "a number field holds no number";
-    default:
-      return std::strerror(errorNumber);
+    default: {
+      const int moved = MovedFrom(errorNumber);
+      return std::strerror(moved != 0 ? moved : errorNumber);
+    }
   }
 }
 

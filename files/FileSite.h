@@ -29,12 +29,15 @@ enum class FileSite : std::uint16_t {
 };
 
 // The number shown for a refusal that the system reports as errnoValue: 2 not found, 3 no
-// path, 4 no free handle, 5 access denied, 101 disk full; any other refusal keeps errno's own.
+// path, 4 no free handle, 5 access denied, 101 disk full; any other refusal keeps errno's own,
+// unless the numbers above give that another meaning: errno 3 to 5 are shown as 153 to 155
+// and 101 to 106 as 201 to 206 (EIO as 155, not as 5).
 int FileErrorNumber(int errnoValue);
 
 // What a file error number means, in a few plain words ("the disk is full"): the numbers
 // above, 103 to 105 for a call on a file not open for it, 106 for a number field that is not
-// a number, and the system's own text for any other.
+// a number, and the system's own text for any other (for a moved number, the text of the
+// refusal it stands for).
 std::string FileErrorText(int errorNumber);
 
 }  // namespace lexigrid

@@ -53,10 +53,28 @@ TEST(FatalFileErrorTest, SystemRefusalsGetTheGamesNumbers) {
   const ErrnoCase kCases[] = {
       {ENOENT, 2},   {ENOTDIR, 3},     {EMFILE, 4}, {ENFILE, 4},
       {EACCES, 5},   {EPERM, 5},       {EROFS, 5},  {ENOSPC, 101},
-      {EDQUOT, 101}, {EISDIR, EISDIR}, {EIO, EIO},  {ENAMETOOLONG, ENAMETOOLONG},
+      {EDQUOT, 101}, {EISDIR, EISDIR}, {ENAMETOOLONG, ENAMETOOLONG},
+      // Numbers of the system's that the game's numbers above would misname move aside.
+      {EIO, 155},    {EINTR, 154},     {ESRCH, 153}, {ENETUNREACH, 201}, {EISCONN, 206},
   };
   for (const ErrnoCase& c : kCases)
     EXPECT_EQ(c.errorNumber, FileErrorNumber(c.errnoValue)) << c.errnoValue;
+}
+
+TEST(FatalFileErrorTest, EachNumberIsToldInItsOwnWords) {
+  struct TextCase {
+    int errnoValue;
+    const char* text;
+  };
+  // clang-format off
+  const TextCase kCases[] = {
+      {EACCES, "permission denied"}, {EMFILE, "too many files are open"},
+      {ENOSPC, "the disk is full"},  {EIO, "Input/output error"},
+      {EINTR, "Interrupted system call"}, {EISDIR, "Is a directory"},
+  };
+  // clang-format on
+  for (const TextCase& c : kCases)
+    EXPECT_EQ(c.text, FileErrorText(FileErrorNumber(c.errnoValue))) << c.errnoValue;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/Prng.h"
 #include "tools/maker/PuzzleCheck.h"
+#include "tests/support/Unprivileged.h"
 #include "tests/tools/TestFolder.h"
 
 namespace lexigrid::maker {
@@ -253,6 +254,68 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
     EXPECT_TRUE(folder.names().empty()) << c.name << ": left " << folder.names().front();
   }
+}
+
+// Word inputs that are no word list (endless, huge, a folder, unreadable, too many words for
+// one puzzle) are refused at once, before any word is compared with another, and a refused
+// word's control bytes reach the terminal written out, never as themselves.
+TEST(NewCommand, WordInputsThatAreNoWordListAreRefusedAtOnce) {
+  std::string hundredAndOne, tooMany;
+  for (int i = 0; i < 101; ++i) hundredAndOne += "WORD" + std::string(1, char('A' + i % 26)) + "\n";
+  for (int i = 0; i < 300000; ++i) tooMany += "CAT\n";
+  struct InputCase {
+    const char* name;
+    std::string words;  // the word file's bytes; none: wordsPath names something else
+    std::string wordsPath;
+    Args more;
+    int status;
+    std::string message;
+  };
+  // clang-format off
+  const InputCase kCases[] = {
+      {"endless", "", "/dev/zero", {}, 2, "holds more than 4 MB"},
+      {"a folder", "", ".", {}, 2, "is a folder"},
+      {"missing", "", "nowhere.txt", {}, 2, "nowhere.txt: No such file or directory"},
+      {"101 words", hundredAndOne, "", {}, 1, "101 words, but a puzzle holds at most 100"},
+      {"300000 words", tooMany, "", {"--pick", "5"}, 2, "more than the 250000"},
+      {"an escape sequence", "LION\n\x1b[2JRED\nDOG\n", "", {}, 1, "\"\\x1B[2JRED\" cannot"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    TestFolder folder;
+    std::string path = c.wordsPath == "." ? folder.root().string() : c.wordsPath;
+    if (c.wordsPath.empty()) {
+      folder.write("words.txt", c.words);
+      path = folder.path("words.txt");
+    } else if (c.wordsPath == "nowhere.txt") {
+      path = folder.path("nowhere.txt");
+    }
+    Args args = {"new",  "--book",  folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file",
+                 "ZOO", "--words", path};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const MakerRun run = Maker(args);
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name << ": an escape reached the terminal";
+    for (const std::string& name : folder.names())
+      EXPECT_TRUE(name == "words.txt") << c.name << ": left " << name;
+  }
+}
+
+TEST(NewCommand, AnUnreadableWordFileSaysWhy) {
+  TestFolder folder;
+  folder.write("words.txt", "LION\nTIGER\n");
+  std::filesystem::permissions(folder.path("words.txt"), std::filesystem::perms::none);
+  // Root reads any file, so the maker runs as a user the missing permission holds back.
+  const std::string err = testsupport::RunUnprivileged(folder.root(), [&] {
+    return Maker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file", "ZOO",
+                  "--words", folder.path("words.txt")})
+        .err;
+  });
+  EXPECT_NE(err.find("cannot read the word file " + folder.path("words.txt") +
+                     ": Permission denied"),
+            std::string::npos)
+      << err;
 }
 
 // A disk that fills up on the first bytes of the file that starts with refusedHeader.

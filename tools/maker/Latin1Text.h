@@ -15,4 +15,9 @@ std::optional<std::string> Latin1FromTyped(const std::string& typed);
 // A text of a game file, each byte a Latin-1 character, in UTF-8 for a terminal.
 std::string Utf8FromLatin1(std::string_view latin1);
 
+// A text for a terminal: valid UTF-8 of printable characters as it is; every control byte,
+// control character (C0, DEL, C1) and byte that is not valid UTF-8 written as \xHH, so no
+// text typed or read can send the terminal an escape sequence.
+std::string PrintableText(std::string_view text);
+
 }  // namespace lexigrid::maker

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "files/SafeFileName.h"
@@ -20,6 +18,7 @@
 #include "tools/maker/PrintCommand.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
+#include "tools/maker/WordFile.h"
 #include "tools/maker/WordList.h"
 
 namespace lexigrid::maker {
@@ -203,31 +202,33 @@ namespace {
 int ReadWordList(const NewOptions& options, std::istream& input, std::vector<MakerWord>& words,
                  std::ostream& err) {
   std::vector<std::string> given = options.words;
-  if (options.wordsFile == "-") {
-    std::ostringstream content;
-    content << input.rdbuf();
-    if (input.bad()) {
-      err << "lexigrid-maker: cannot read the words from standard input\n";
+  if (options.wordsFile) {
+    WordFileRead read = *options.wordsFile == "-" ? ReadWordStream(input, "standard input")
+                                                  : ReadWordFile(*options.wordsFile);
+    if (!read.error.empty()) {
+      err << "lexigrid-maker: " << read.error << '\n';
       return kExitUsage;
     }
-    given = WordFileLines(content.str());
-  } else if (options.wordsFile) {
-    std::ifstream in(*options.wordsFile, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-      err << "lexigrid-maker: cannot read the word file " << *options.wordsFile << '\n';
-      return kExitUsage;
-    }
-    given = WordFileLines(content.str());
+    given = std::move(read.lines);
+  }
+  // Without --pick every word goes into the puzzle: too many are refused before any pair of
+  // them is compared.
+  if (!options.pick && given.size() > kMaxWords) {
+    err << "lexigrid-maker: " << given.size()
+        << " words, but a puzzle holds at most 100 (use --pick)\n";
+    return kExitFailed;
   }
   // A pool that --pick draws from may hold pairs that cannot share a puzzle (a dictionary
   // holds words and their reverses); each pick keeps them apart instead.
   const bool pool = options.pick && *options.pick < given.size();
   const WordListResult list = MakeWordList(given, !pool);
   if (!list.refusals.empty()) {
-    for (const std::string& refusal : list.refusals)
-      err << "lexigrid-maker: refused: " << refusal << '\n';
+    // A long list of bad lines (a binary file given by mistake) is summed up, not echoed whole.
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < list.refusals.size() && i < kShown; ++i)
+      err << "lexigrid-maker: refused: " << list.refusals[i] << '\n';
+    if (list.refusals.size() > kShown)
+      err << "lexigrid-maker: and " << list.refusals.size() - kShown << " more refused\n";
     return kExitFailed;
   }
   if (list.words.empty()) {
@@ -238,11 +239,6 @@ int ReadWordList(const NewOptions& options, std::istream& input, std::vector<Mak
     err << "lexigrid-maker: --pick " << *options.pick << " but the list holds only "
         << list.words.size() << " words\n";
     return kExitUsage;
-  }
-  if (!options.pick && list.words.size() > kMaxWords) {
-    err << "lexigrid-maker: " << list.words.size()
-        << " words, but a puzzle holds at most 100 (use --pick)\n";
-    return kExitFailed;
   }
   words = list.words;
   return kExitOk;

@@ -1,12 +1,17 @@
 // PrintCommand.cpp: print's arguments, reading its puzzles and handing them to the module.
 #include "tools/maker/PrintCommand.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "tools/maker/BlockedReadings.h"
 #include "tools/maker/FileKind.h"
+#include "tools/maker/Latin1Text.h"
 #include "tools/maker/MakerCommand.h"
 #include "tools/maker/PuzzlesToPrint.h"
 #include "tools/print/PrintJob.h"
@@ -26,6 +31,8 @@ struct PrintOptions {
 
 // The game's own files, which an output must never overwrite.
 bool IsGameFile(const std::string& path) { return FileKindOf(path) != FileKind::Unknown; }
+
+std::string OutputProblem(const std::string& path);
 
 // Reads print's arguments into options; the text of the usage error, or empty.
 std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& options) {
@@ -81,6 +88,29 @@ std::string ParsePrint(const std::vector<std::string>& args, PrintOptions& optio
   if (!options.output) return "print needs -o OUT.pdf";
   if (IsGameFile(*options.output)) {
     return "-o \"" + *options.output + "\" names one of the game's files; give a .pdf name";
+  }
+  return OutputProblem(*options.output);
+}
+
+// Why print may not write to path, or empty: the document takes the place of a regular file
+// or a new name only, never of a device, FIFO, socket or folder (which a rename would turn
+// into a plain file) nor of a link that leads nowhere.
+std::string OutputProblem(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) return {};
+    const char* what = S_ISDIR(info.st_mode)    ? "a folder"
+                       : S_ISFIFO(info.st_mode) ? "a FIFO"
+                       : S_ISSOCK(info.st_mode) ? "a socket"
+                                                : "a device";
+    return "-o \"" + PrintableText(path) + "\" is " + what + ", not a file; give a .pdf name";
+  }
+  const int reason = errno;
+  if (::lstat(path.c_str(), &info) == 0) {
+    return "-o \"" + PrintableText(path) + "\" is a link that leads nowhere; give a .pdf name";
+  }
+  if (reason != ENOENT) {
+    return "cannot write \"" + PrintableText(path) + "\": " + std::strerror(reason);
   }
   return {};
 }

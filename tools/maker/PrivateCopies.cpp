@@ -1,11 +1,14 @@
 // PrivateCopies.cpp: making, filling and removing print's private folder of copies.
 #include "tools/maker/PrivateCopies.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "files/FileBounds.h"
 
 namespace lexigrid::maker {
 
@@ -22,13 +25,16 @@ PrivateCopies::~PrivateCopies() {
 }
 
 bool PrivateCopies::take(const std::filesystem::path& source, const std::string& name) const {
-  constexpr std::uintmax_t kLargestCopy = 16u << 20;
+  // A file larger than any game file is copied only that far and one byte more: the game's
+  // reader then calls the copy corrupted, as it would the file itself, without a huge file
+  // being read whole.
+  constexpr std::uintmax_t kLargestCopy = kMaxGameFileBytes + 1;
   if (!ok()) return false;
   std::error_code error;
   if (!std::filesystem::is_regular_file(source, error)) return false;
   const std::uintmax_t size = std::filesystem::file_size(source, error);
-  if (error || size > kLargestCopy) return false;
-  std::vector<char> bytes(static_cast<std::size_t>(size));
+  if (error) return false;
+  std::vector<char> bytes(static_cast<std::size_t>(std::min(size, kLargestCopy)));
   std::ifstream in(source, std::ios::binary);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
   std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);

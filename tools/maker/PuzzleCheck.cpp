@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "files/FatalFileError.h"
+#include "files/FileBounds.h"
 #include "files/MakerLine.h"
 #include "files/TextLineFile.h"
 #include "model/TextToInteger.h"
@@ -139,6 +140,14 @@ class Checker {
   void readAndCheck(const std::string& name) {
     TextLineFile file;
     file.openForReading(name);
+    if (file.largerThan(kMaxGameFileBytes)) {
+      file.close();
+      report_.status = kCheckUnreadable;
+      report_.problems.push_back(path_ + ": is larger than any puzzle file (" +
+                                 std::to_string(kMaxGameFileBytes / 1024) +
+                                 " KB); the game calls it corrupted");
+      return;
+    }
     if (file.readTextLine(kReadWidth) != kPuzzleFileHeader) {
       problem("line 1 is not the header \"" + std::string(kPuzzleFileHeader) + "\"");
     }

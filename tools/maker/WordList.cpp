@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tools/maker/Latin1Text.h"
 #include "tools/maker/WordNesting.h"
 
 namespace lexigrid::maker {
@@ -16,14 +17,8 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '"';
-  quoted.append(text);
-  quoted += '"';
-  return quoted;
-}
+// A word as a refusal names it: in quotes, with control bytes written out (PrintableText).
+std::string Quoted(std::string_view text) { return '"' + PrintableText(text) + '"'; }
 
 }  // namespace
 

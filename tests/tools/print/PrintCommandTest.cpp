@@ -1,11 +1,13 @@
 // PrintCommandTest.cpp: lexigrid-maker print as a user runs it, its PDFs read back by poppler.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -280,6 +282,37 @@ TEST_F(PrintCommand, UsageErrorsExitTwoAndTouchNoFile) {
   }
   EXPECT_EQ(folder.read("BOOK.BK"),
             CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
+}
+
+// The PDF takes the place of a regular file or a new name only: a FIFO, a folder, a link to
+// one or a link that leads nowhere is refused and stays what it was.
+TEST_F(PrintCommand, AnOutputThatIsNoFileIsRefusedAndStaysWhatItWas) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkfifo(folder.path("pipe.pdf").c_str(), 0644), 0);
+  fs::create_directory(folder.path("folder.pdf"));
+  fs::create_symlink(folder.path("pipe.pdf"), folder.path("to-pipe.pdf"));
+  fs::create_symlink(folder.path("nowhere/out.pdf"), folder.path("dangling.pdf"));
+  struct OutputCase {
+    const char* name;
+    const char* said;
+    fs::file_type type;  // what the name still is afterwards (not following links)
+  };
+  // clang-format off
+  const OutputCase kCases[] = {
+      {"pipe.pdf", "is a FIFO, not a file", fs::file_type::fifo},
+      {"folder.pdf", "is a folder, not a file", fs::file_type::directory},
+      {"to-pipe.pdf", "is a FIFO, not a file", fs::file_type::symlink},
+      {"dangling.pdf", "is a link that leads nowhere", fs::file_type::symlink},
+  };
+  // clang-format on
+  for (const OutputCase& c : kCases) {
+    const Outcome run = Print(folder, std::string("BOOK.BK -o ") + c.name);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(fs::symlink_status(folder.path(c.name)).type(), c.type) << c.name;
+  }
+  EXPECT_EQ(fs::status(folder.path("pipe.pdf")).type(), fs::file_type::fifo);
+  EXPECT_FALSE(fs::exists(folder.path("nowhere")));
 }
 
 TEST_F(PrintCommand, ADisplayInTheEnvironmentIsNeverUsed) {
