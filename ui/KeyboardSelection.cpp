@@ -19,6 +19,7 @@
 
 #include "model/BoardGeometry.h"
 #include "model/BoardReading.h"
+#include "model/BoardReadingWatch.h"
 #include "platform/CellGrid.h"
 #include "platform/DeviceContext.h"
 #include "platform/Messages.h"
@@ -176,11 +177,15 @@ void KeyboardSelection::DrawCursorOutline() {
 void KeyboardSelection::TellScreenReader() {
   platform::CellGrid grid = window_.boardGrid();
   grid.setName(BoardName(state_));
-  const std::vector<CellReading> cells = ReadBoard(state_);
-  for (int row = 0; row < kGridRows; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      const CellReading& cell = cells[static_cast<std::size_t>(row * kGridColumns + column)];
-      grid.setCell(row, column, cell.name, cell.description);
+  // Every handler ends here, a pointer move as much as a found word: the cells are read and
+  // handed to the grid only when what they are read from has changed.
+  if (readingWatch_.Changed(state_)) {
+    const std::vector<CellReading> cells = ReadBoard(state_);
+    for (int row = 0; row < kGridRows; ++row) {
+      for (int column = 0; column < kGridColumns; ++column) {
+        const CellReading& cell = cells[static_cast<std::size_t>(row * kGridColumns + column)];
+        grid.setCell(row, column, cell.name, cell.description);
+      }
     }
   }
   grid.setCurrent(cursor_.row, cursor_.column);
