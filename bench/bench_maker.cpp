@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/maker/BlockedWordList.h"
 #include "tools/maker/Prng.h"
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/maker/WordList.h"
@@ -365,6 +366,49 @@ void PrintSummary(const std::vector<ListKind>& kinds) {
     std::printf(": %s\n", met ? "goals met" : "MISSES A GOAL");
   }
 }
+
+// What keeping grids clean of blocked words costs: each iteration makes one seed's list
+// twice, without a blocked list and with the shipped one, one straight after the other so
+// that the machine's load falls on both alike. added_pct is the extra time of all seeds
+// together. Goal: at most 10 on every row.
+void BM_CleanGridCost(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const auto level = static_cast<Level>(state.range(3));
+  const std::vector<MakerWord> pool =
+      Pool(static_cast<std::size_t>(state.range(1)), static_cast<std::size_t>(state.range(2)));
+  const lexigrid::maker::LoadedBlockedWords shipped =
+      lexigrid::maker::LoadBlockedWords(lexigrid::maker::DefaultBlockedListSources());
+  if (!shipped.words) {
+    state.SkipWithError(shipped.error.c_str());
+    return;
+  }
+  std::uint64_t seed = 0;
+  double plain = 0, clean = 0;
+  for (auto _ : state) {
+    const std::vector<MakerWord> words = Draw(pool, count, seed);
+    lexigrid::maker::MakeRequest request = Request(words, level, seed);
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(lexigrid::maker::MakePuzzle(request));
+    const std::chrono::duration<double, std::milli> without = std::chrono::steady_clock::now() - start;
+    request.blocked = shipped.words;
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(lexigrid::maker::MakePuzzle(request));
+    const std::chrono::duration<double, std::milli> with = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(with.count() / 1000.0);
+    plain += without.count();
+    clean += with.count();
+    ++seed;
+  }
+  state.counters["plain_ms"] = plain / static_cast<double>(seed);
+  state.counters["clean_ms"] = clean / static_cast<double>(seed);
+  state.counters["added_pct"] = 100.0 * (clean - plain) / plain;
+}
+BENCHMARK(BM_CleanGridCost)
+    ->ArgNames({"words", "minLetters", "maxLetters", "level"})
+    ->Apply(MakeRows)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

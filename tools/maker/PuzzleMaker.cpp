@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tools/maker/BlockedRepair.h"
 #include "tools/maker/GridFiller.h"
 #include "tools/maker/Prng.h"
 #include "tools/maker/WordNesting.h"
@@ -110,6 +111,11 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
           }
         }
         break;
+      }
+      // Crossing words that spell a blocked word leave the filler nothing to redraw.
+      if (!RepairBlockedReadings(placed.grid, placed.placements, placedLetters, StepsOf(level),
+                                 blocked, random)) {
+        continue;
       }
       std::vector<Placement> placements(puzzleWords.size());
       for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
