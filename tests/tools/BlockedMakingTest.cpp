@@ -9,6 +9,7 @@
 #include "tests/tools/TestFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tools/maker/BlockedReadings.h"
+#include "tools/maker/BlockedRepair.h"
 #include "tools/maker/BlockedWordList.h"
 #include "tools/maker/GridFiller.h"
 #include "tools/maker/PuzzleCheck.h"
@@ -190,6 +191,43 @@ TEST(BlockedFiller, CrossingWordsThatSpellABlockedWordCannotBeFilled) {
   Put(spaced, apart[1], "TEAL");
   Prng again(1);
   EXPECT_TRUE(FillGrid(spaced, {"CA", "TEAL"}, apart, "", again, blocked));
+}
+
+TEST(BlockedRepair, AWordOfACrossingReadingMovesAndTheOthersKeepTheirCells) {
+  // MICA down column 0 and TOAD along row 4 from its foot read CAT down the column.
+  const BlockedWords blocked({"CAT"});
+  const std::vector<std::string> letters = {"MICA", "TOAD", "FROG"};
+  const std::vector<Placement> start = {{0, 0, {1, 0}, 4}, {4, 0, {0, 1}, 4}, {9, 3, {0, 1}, 4}};
+  const std::vector<Step> easy = {{0, 1}, {1, 0}};
+  for (std::uint64_t seed = 0; seed < 10; ++seed) {
+    Grid grid = EmptyGrid();
+    for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, start[i], letters[i]);
+    ASSERT_EQ(ShownBlockedReadings(grid, start, blocked).size(), 1u);
+    std::vector<Placement> placements = start;
+    Prng random(seed);
+    ASSERT_TRUE(RepairBlockedReadings(grid, placements, letters, easy, blocked, random)) << seed;
+    EXPECT_TRUE(ShownBlockedReadings(grid, placements, blocked).empty()) << seed;
+    int moved = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      moved += placements[i] == start[i] ? 0 : 1;
+      EXPECT_EQ(CountReadings(grid, letters[i]), 1) << seed << " " << letters[i];
+      const Placement& p = placements[i];
+      EXPECT_TRUE(p.step == easy[0] || p.step == easy[1]) << seed;
+      for (int k = 0; k < p.length; ++k) {
+        EXPECT_EQ(grid[static_cast<std::size_t>(p.cellAt(k))], letters[i][static_cast<std::size_t>(k)]);
+      }
+    }
+    EXPECT_EQ(moved, 1) << seed;
+    EXPECT_EQ(placements[2], start[2]) << "FROG is in nobody's way, seed " << seed;
+
+    // The same start and random state move the same word to the same cells.
+    Grid again = EmptyGrid();
+    for (std::size_t i = 0; i < letters.size(); ++i) Put(again, start[i], letters[i]);
+    std::vector<Placement> second = start;
+    Prng same(seed);
+    RepairBlockedReadings(again, second, letters, easy, blocked, same);
+    EXPECT_EQ(second, placements) << seed;
+  }
 }
 
 }  // namespace
