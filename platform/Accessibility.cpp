@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -53,6 +54,22 @@ class WindowAccessible : public QAccessibleWidget {
       shown.push_back(child);
     }
     return shown;
+  }
+};
+
+// The property that marks a static text read with a label before its text.
+constexpr char kReadLabel[] = "lexigridReadLabel";
+
+// A static text read as its label and its text, "Time 01:23", at the moment it is asked.
+class LabelledTextAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelledTextAccessible(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const auto* label = static_cast<const QLabel*>(widget());
+    return label->property(kReadLabel).toString() + QLatin1Char(' ') + label->text();
   }
 };
 
@@ -291,6 +308,8 @@ void ToScreenReader(QAccessibleEvent* event) {
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* grid = dynamic_cast<CellGridWidget*>(object)) return new GridAccessible(grid);
   if (auto* area = dynamic_cast<ClientArea*>(object)) return new WindowAccessible(area);
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label && label->property(kReadLabel).isValid()) return new LabelledTextAccessible(label);
   return nullptr;
 }
 
@@ -344,6 +363,17 @@ void AnnounceFromGrid(CellGridWidget& grid, const QString& text) {
 QString LastAnnouncement(CellGridWidget& grid) {
   auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
   return table ? table->notice()->text(QAccessible::Name) : QString();
+}
+
+void ReadWithLabel(QWidget& text, const QString& label) {
+  text.setProperty(kReadLabel, label);
+  // A text with a name of its own sends no name change as its text changes.
+  text.setAccessibleName(label);
+  // Qt made the text's reading as the text was built; the next one asked for is ours.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&text)) {
+    if (!dynamic_cast<LabelledTextAccessible*>(made))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 QAccessibleInterface* GridCellInterface(CellGridWidget& grid, int row, int column) {

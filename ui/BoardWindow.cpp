@@ -163,6 +163,7 @@ void BoardWindow::setupWindow() {
       platform::Rect{first.left, first.top, first.left + kGridWidth, first.top + kGridHeight},
       kGridRows, kGridColumns);
   setItemName(ids::kWordList, "Words");
+  setItemLabel(ids::kClock, "Time");
   setAccelerator('o', ids::kOpen);
   setAccelerator('s', ids::kSave);
   setAccelerator('r', ids::kRestore);

@@ -4,6 +4,7 @@
 class QAccessibleEvent;
 class QAccessibleInterface;
 class QString;
+class QWidget;
 
 namespace platform {
 
@@ -30,6 +31,9 @@ QAccessibleInterface* FocusedPart(const QAccessibleEvent& event);
 void AnnounceFromGrid(CellGridWidget& grid, const QString& text);
 // What the grid last said (empty before it said anything).
 QString LastAnnouncement(CellGridWidget& grid);
+
+// Makes a static text read as label, a space and its text; the text's changes send nothing.
+void ReadWithLabel(QWidget& text, const QString& label);
 
 // The accessible cell of a grid, made and registered on first use and kept until the grid
 // goes; nullptr outside the grid.
