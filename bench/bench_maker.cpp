@@ -10,11 +10,11 @@
 //   have 7 or 8 letters, about 262 letters in all; at hard;
 // - unfit: lists that cannot fit: 31 words of 15 letters at easy, where 30 rows and columns
 //   are all there is, and 40 words of 11 letters at hard, 440 letters.
-// Every row runs with the maker's own placement and with the restarts the bundled book was made
-// with, which were the maker's only placement before; the command line's rows run the built
+// Every row runs with the quick placement, the maker's default, and with the patient one, the
+// only one before, which the bundled book was made with; the command line's rows run the built
 // lexigrid-maker on the same lists and time it from before the process starts to its end. The
 // summary lines at the end compare each row with its goals: the slowest run at most 100 ms,
-// and at least as many lists placed whole as the goal and as the restarts place.
+// and at least as many lists placed whole as the goal and as the patient placement.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -143,25 +143,56 @@ std::vector<MakerWord> RealList(const std::vector<MakerWord>& pool, std::uint64_
   return words;
 }
 
-// 40 words of 4 to 8 letters from kWords, none inside another.
-std::vector<MakerWord> OwnList(std::uint64_t seed) {
-  static const std::vector<MakerWord> pool = [] {
-    std::vector<std::string> kept;
-    for (const char* word : kWords) {
-      const std::string text(word);
-      if (text.size() >= 4 && text.size() <= 8) kept.push_back(text);
+// A pool of distinct words of kWords whose lengths lie in minLetters..maxLetters, none inside
+// another.
+std::vector<MakerWord> Pool(std::size_t minLetters, std::size_t maxLetters) {
+  std::vector<std::string> kept;
+  for (const char* word : kWords) {
+    const std::string text(word);
+    if (text.size() < minLetters || text.size() > maxLetters) continue;
+    bool clashes = false;
+    for (const std::string& other : kept) {
+      clashes = clashes || lexigrid::maker::ClashOf(text, other) != lexigrid::maker::Clash::None;
     }
-    return lexigrid::maker::MakeWordList(kept).words;
-  }();
+    if (!clashes) kept.push_back(text);
+  }
+  return lexigrid::maker::MakeWordList(kept).words;
+}
+
+// The list of one seed: count words drawn from the pool.
+std::vector<MakerWord> Draw(const std::vector<MakerWord>& pool, std::size_t count,
+                            std::uint64_t seed) {
   Prng draw(seed * 7919 + 17);
   std::vector<std::size_t> order(pool.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   draw.shuffle(order);
   std::vector<MakerWord> words;
-  for (const std::size_t i : order) {
-    if (words.size() < 40 && !ClashesWithAny(pool[i], words)) words.push_back(pool[i]);
-  }
+  for (std::size_t i = 0; i < count && i < order.size(); ++i) words.push_back(pool[order[i]]);
   return words;
+}
+
+// 40 words of 4 to 8 letters from kWords.
+std::vector<MakerWord> OwnList(std::uint64_t seed) {
+  static const std::vector<MakerWord> pool = Pool(4, 8);
+  return Draw(pool, 40, seed);
+}
+
+lexigrid::maker::MakeRequest Request(const std::vector<MakerWord>& words, Level level,
+                                     std::uint64_t seed) {
+  lexigrid::maker::MakeRequest request;
+  request.words = words;
+  request.level = level;
+  request.seed = seed;
+  return request;
+}
+
+// Rows of BM_CleanGridCost: words, fewest and most letters a word has, level (0 easy, 1
+// medium, 2 hard).
+void MakeRows(benchmark::internal::Benchmark* bench) {
+  for (const int level : {0, 1, 2}) {
+    for (const int words : {20, 30, 40}) bench->Args({words, 4, 8, level});
+    bench->Args({40, 3, 6, level});
+  }
 }
 
 // 40 words drawn evenly from the pool, none inside another.
@@ -338,12 +369,12 @@ void RunCommands(benchmark::State& state, const ListKind& kind, const std::strin
 
 void PrintSummary(const std::vector<ListKind>& kinds) {
   std::printf("\nGoals: the slowest run at most %.0f ms in every row; placed whole at least the "
-              "goal and at least as many as the restarts.\n",
+              "goal and at least as many as the patient placement.\n",
               kGoalMs);
   for (const ListKind& kind : kinds) {
     const auto& tallies = Tallies();
-    const auto search = tallies.find(kind.name + "/search");
-    const auto restarts = tallies.find(kind.name + "/restarts");
+    const auto search = tallies.find(kind.name + "/quick");
+    const auto patient = tallies.find(kind.name + "/patient");
     const auto command = tallies.find(kind.name + "/command");
     if (search == tallies.end()) continue;
     const Tally& s = search->second;
@@ -352,13 +383,13 @@ void PrintSummary(const std::vector<ListKind>& kinds) {
     bool met = s.slowest() <= kGoalMs && placed >= kind.goalPlaced * runs / kLists;
     std::printf("%-18s placed %3d/%d (goal %d", kind.name.c_str(), placed, runs,
                 kind.goalPlaced * runs / kLists);
-    if (restarts != tallies.end()) {
-      const auto before = static_cast<int>(restarts->second.placedMs.size());
-      std::printf(", restarts %d", before);
+    if (patient != tallies.end()) {
+      const auto before = static_cast<int>(patient->second.placedMs.size());
+      std::printf(", patient %d", before);
       met = met && placed >= before;
     }
     std::printf("), slowest %.1f ms", s.slowest());
-    if (restarts != tallies.end()) std::printf(" (restarts %.1f ms)", restarts->second.slowest());
+    if (patient != tallies.end()) std::printf(" (patient %.1f ms)", patient->second.slowest());
     if (command != tallies.end()) {
       std::printf(", command line slowest %.1f ms", command->second.slowest());
       met = met && command->second.slowest() <= kGoalMs;
@@ -411,8 +442,8 @@ int main(int argc, char** argv) {
   const std::vector<ListKind> kinds = Kinds();
   for (const ListKind& kind : kinds) {
     for (const auto& [method, placement] :
-         {std::pair{"search", PlacementMethod::Quick},
-          std::pair{"restarts", PlacementMethod::Patient}}) {
+         {std::pair{"quick", PlacementMethod::Quick},
+          std::pair{"patient", PlacementMethod::Patient}}) {
       const std::string row = kind.name + "/" + method;
       benchmark::RegisterBenchmark(row.c_str(), [kind, placement, row](benchmark::State& state) {
         MakeLists(state, kind, placement, row);
