@@ -177,24 +177,6 @@ std::vector<MakerWord> OwnList(std::uint64_t seed) {
   return Draw(pool, 40, seed);
 }
 
-lexigrid::maker::MakeRequest Request(const std::vector<MakerWord>& words, Level level,
-                                     std::uint64_t seed) {
-  lexigrid::maker::MakeRequest request;
-  request.words = words;
-  request.level = level;
-  request.seed = seed;
-  return request;
-}
-
-// Rows of BM_CleanGridCost: words, fewest and most letters a word has, level (0 easy, 1
-// medium, 2 hard).
-void MakeRows(benchmark::internal::Benchmark* bench) {
-  for (const int level : {0, 1, 2}) {
-    for (const int words : {20, 30, 40}) bench->Args({words, 4, 8, level});
-    bench->Args({40, 3, 6, level});
-  }
-}
-
 // 40 words drawn evenly from the pool, none inside another.
 std::vector<MakerWord> EvenList(const std::vector<MakerWord>& pool, std::uint64_t seed) {
   Prng draw(seed * 104729 + 3);
