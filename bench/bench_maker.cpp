@@ -177,24 +177,6 @@ std::vector<MakerWord> OwnList(std::uint64_t seed) {
   return Draw(pool, 40, seed);
 }
 
-lexigrid::maker::MakeRequest Request(const std::vector<MakerWord>& words, Level level,
-                                     std::uint64_t seed) {
-  lexigrid::maker::MakeRequest request;
-  request.words = words;
-  request.level = level;
-  request.seed = seed;
-  return request;
-}
-
-// Rows of BM_CleanGridCost: words, fewest and most letters a word has, level (0 easy, 1
-// medium, 2 hard).
-void MakeRows(benchmark::internal::Benchmark* bench) {
-  for (const int level : {0, 1, 2}) {
-    for (const int words : {20, 30, 40}) bench->Args({words, 4, 8, level});
-    bench->Args({40, 3, 6, level});
-  }
-}
-
 // 40 words drawn evenly from the pool, none inside another.
 std::vector<MakerWord> EvenList(const std::vector<MakerWord>& pool, std::uint64_t seed) {
   Prng draw(seed * 104729 + 3);
@@ -398,15 +380,11 @@ void PrintSummary(const std::vector<ListKind>& kinds) {
   }
 }
 
-// What keeping grids clean of blocked words costs: each iteration makes one seed's list
-// twice, without a blocked list and with the shipped one, one straight after the other so
-// that the machine's load falls on both alike. added_pct is the extra time of all seeds
-// together. Goal: at most 10 on every row.
-void BM_CleanGridCost(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  const auto level = static_cast<Level>(state.range(3));
-  const std::vector<MakerWord> pool =
-      Pool(static_cast<std::size_t>(state.range(1)), static_cast<std::size_t>(state.range(2)));
+// What keeping grids clean of blocked words costs: each iteration makes one list twice with
+// the maker's own placement, without a blocked list and with the shipped one, one straight
+// after the other so that the machine's load falls on both alike. added_pct is the extra time
+// of all the row's lists together. Goal: at most 10 on every row.
+void CleanGridCost(benchmark::State& state, const ListKind& kind) {
   const lexigrid::maker::LoadedBlockedWords shipped =
       lexigrid::maker::LoadBlockedWords(lexigrid::maker::DefaultBlockedListSources());
   if (!shipped.words) {
@@ -416,11 +394,15 @@ void BM_CleanGridCost(benchmark::State& state) {
   std::uint64_t seed = 0;
   double plain = 0, clean = 0;
   for (auto _ : state) {
-    const std::vector<MakerWord> words = Draw(pool, count, seed);
-    lexigrid::maker::MakeRequest request = Request(words, level, seed);
+    lexigrid::maker::MakeRequest request;
+    request.words = kind.list(seed);
+    request.level = kind.level;
+    request.seed = seed;
+    request.placement = PlacementMethod::Quick;
     auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(lexigrid::maker::MakePuzzle(request));
-    const std::chrono::duration<double, std::milli> without = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> without =
+        std::chrono::steady_clock::now() - start;
     request.blocked = shipped.words;
     start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(lexigrid::maker::MakePuzzle(request));
@@ -434,12 +416,6 @@ void BM_CleanGridCost(benchmark::State& state) {
   state.counters["clean_ms"] = clean / static_cast<double>(seed);
   state.counters["added_pct"] = 100.0 * (clean - plain) / plain;
 }
-BENCHMARK(BM_CleanGridCost)
-    ->ArgNames({"words", "minLetters", "maxLetters", "level"})
-    ->Apply(MakeRows)
-    ->Iterations(300)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -458,6 +434,10 @@ int main(int argc, char** argv) {
     const std::string row = kind.name + "/command";
     benchmark::RegisterBenchmark(row.c_str(), [kind, row](benchmark::State& state) {
       RunCommands(state, kind, row);
+    })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+    const std::string clean = kind.name + "/clean-cost";
+    benchmark::RegisterBenchmark(clean.c_str(), [kind](benchmark::State& state) {
+      CleanGridCost(state, kind);
     })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();

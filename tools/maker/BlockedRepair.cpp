@@ -1,7 +1,9 @@
 // BlockedRepair.cpp: moving the words of a blocked reading, one or two at a time, where they fit.
 #include "tools/maker/BlockedRepair.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "tools/maker/BlockedReadings.h"
 
@@ -43,6 +45,8 @@ bool Crosses(const Placement& word, const Placement& reading) {
 // True when word fits at p on grid: each cell empty or holding its letter, and at least one
 // empty, so that it does not lie wholly on the letters of others.
 bool Fits(const Grid& grid, const Placement& p, const std::string& word) {
+  const char first = grid[static_cast<std::size_t>(p.row * kSide + p.col)];
+  if (first != kEmpty && first != word[0]) return false;  // most positions fail here, at once
   if (!FitsOnGrid(p)) return false;
   bool fresh = false;
   for (int i = 0; i < p.length; ++i) {
@@ -99,6 +103,13 @@ class Repair {
   // One move that leaves fewer readings: a word of some reading alone, else a word of some
   // reading into a place another word leaves, that word going elsewhere.
   bool moveOnce() {
+    coverers_.fill({kNone, kNone});
+    for (std::size_t w = 0; w < placements_.size(); ++w) {
+      for (int i = 0; i < placements_[w].length; ++i) {
+        auto& [first, second] = coverers_[static_cast<std::size_t>(placements_[w].cellAt(i))];
+        (first == kNone ? first : second) = w;
+      }
+    }
     for (const bool pair : {false, true}) {
       for (std::size_t r = 0; r < shown_.size(); ++r) {
         std::vector<std::size_t> involved;
@@ -169,11 +180,12 @@ class Repair {
       const int cell = p.cellAt(i);
       const char held = rest[static_cast<std::size_t>(cell)];
       if (held == kEmpty || held == letters_[w][static_cast<std::size_t>(i)]) continue;
-      for (std::size_t v = 0; v < placements_.size(); ++v) {
-        if (v == w || !Covers(placements_[v], cell)) continue;
-        if (clash != kNone && clash != v) return kNone;
-        clash = v;
-      }
+      // A clashing cell is held by one or two words besides w (crossings are of two).
+      const auto [first, second] = coverers_[static_cast<std::size_t>(cell)];
+      const std::size_t v = first == w ? second : first;
+      if ((first != w && second != w && second != kNone) || v == kNone) return kNone;
+      if (clash != kNone && clash != v) return kNone;
+      clash = v;
     }
     return clash;
   }
@@ -199,6 +211,10 @@ class Repair {
   Prng& random_;
   const std::uint32_t positions_;
   std::vector<BlockedReading> shown_;
+  // The first and the last word on each cell (kNone for none) before the move being looked
+  // for. A cell of three words keeps two; lifting one of them then leaves the cell held, so
+  // a position over it never fits, as it should not.
+  std::array<std::pair<std::size_t, std::size_t>, kCells> coverers_{};
 };
 
 }  // namespace
