@@ -137,6 +137,15 @@ TEST_F(StudioWindowTest, TheFileNameStepsPastNamesTheBookHolds) {
   open();
   type("Fruit", kTenWords);
   EXPECT_EQ("FRUIT2", window->fileName().toStdString());
+  // A title set whole, as an assistive tool or a paste sets it, is followed too; a typed
+  // file name is kept from then on, and clearing it gives the title's back.
+  named<QLineEdit>("Title")->setText(QStringLiteral("Zoo trip"));
+  EXPECT_EQ("ZOOTRIP", window->fileName().toStdString());
+  named<QLineEdit>("File name")->setText(QStringLiteral("MINE"));
+  named<QLineEdit>("Title")->setText(QStringLiteral("Zoo trip 2"));
+  EXPECT_EQ("MINE", window->fileName().toStdString());
+  named<QLineEdit>("File name")->clear();
+  EXPECT_EQ("ZOOTRIP2", window->fileName().toStdString());
 }
 
 struct Refusal {
