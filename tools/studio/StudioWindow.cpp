@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -111,7 +112,9 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
   connectControls();
   QSettings settings;
   if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
-    resize(980, 640);
+    // A first start fills most of the screen, never more than it.
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(980, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
   }
   restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
   levels_->button(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2))
