@@ -166,6 +166,7 @@ void StudioWindow::buildControls() {
   for (int i = 0; i < 3; ++i) {
     auto* choice = new QRadioButton(QString::fromLatin1(names[i]));
     choice->setToolTip(QString::fromLatin1(tips[i]));
+    choice->setFocusPolicy(Qt::ClickFocus);  // until chosen: see connectControls
     choice->setAccessibleDescription(QString::fromLatin1(tips[i]));
     levels_->addButton(choice, i);
     levelRow->addWidget(choice);
@@ -318,7 +319,10 @@ void StudioWindow::connectControls() {
     if (!fileNameTyped_) followTitle();
     updateActions();
   });
-  connect(levels_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+  // Tab stops at the chosen level alone, as at any group of radio buttons; the arrow keys
+  // move the choice.
+  connect(levels_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    levels_->button(id)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
     if (on) draftChanged();
   });
   connect(usePick_, &QCheckBox::toggled, this, [this](bool on) {
