@@ -10,11 +10,11 @@
 //   have 7 or 8 letters, about 262 letters in all; at hard;
 // - unfit: lists that cannot fit: 31 words of 15 letters at easy, where 30 rows and columns
 //   are all there is, and 40 words of 11 letters at hard, 440 letters.
-// Every row runs with the maker's own placement and with the restarts the bundled book was made
-// with, which were the maker's only placement before; the command line's rows run the built
+// Every row runs with the quick placement, the maker's default, and with the patient one, the
+// only one before, which the bundled book was made with; the command line's rows run the built
 // lexigrid-maker on the same lists and time it from before the process starts to its end. The
 // summary lines at the end compare each row with its goals: the slowest run at most 100 ms,
-// and at least as many lists placed whole as the goal and as the restarts place.
+// and at least as many lists placed whole as the goal and as the patient placement.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -143,25 +143,38 @@ std::vector<MakerWord> RealList(const std::vector<MakerWord>& pool, std::uint64_
   return words;
 }
 
-// 40 words of 4 to 8 letters from kWords, none inside another.
-std::vector<MakerWord> OwnList(std::uint64_t seed) {
-  static const std::vector<MakerWord> pool = [] {
-    std::vector<std::string> kept;
-    for (const char* word : kWords) {
-      const std::string text(word);
-      if (text.size() >= 4 && text.size() <= 8) kept.push_back(text);
+// A pool of distinct words of kWords whose lengths lie in minLetters..maxLetters, none inside
+// another.
+std::vector<MakerWord> Pool(std::size_t minLetters, std::size_t maxLetters) {
+  std::vector<std::string> kept;
+  for (const char* word : kWords) {
+    const std::string text(word);
+    if (text.size() < minLetters || text.size() > maxLetters) continue;
+    bool clashes = false;
+    for (const std::string& other : kept) {
+      clashes = clashes || lexigrid::maker::ClashOf(text, other) != lexigrid::maker::Clash::None;
     }
-    return lexigrid::maker::MakeWordList(kept).words;
-  }();
+    if (!clashes) kept.push_back(text);
+  }
+  return lexigrid::maker::MakeWordList(kept).words;
+}
+
+// The list of one seed: count words drawn from the pool.
+std::vector<MakerWord> Draw(const std::vector<MakerWord>& pool, std::size_t count,
+                            std::uint64_t seed) {
   Prng draw(seed * 7919 + 17);
   std::vector<std::size_t> order(pool.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   draw.shuffle(order);
   std::vector<MakerWord> words;
-  for (const std::size_t i : order) {
-    if (words.size() < 40 && !ClashesWithAny(pool[i], words)) words.push_back(pool[i]);
-  }
+  for (std::size_t i = 0; i < count && i < order.size(); ++i) words.push_back(pool[order[i]]);
   return words;
+}
+
+// 40 words of 4 to 8 letters from kWords.
+std::vector<MakerWord> OwnList(std::uint64_t seed) {
+  static const std::vector<MakerWord> pool = Pool(4, 8);
+  return Draw(pool, 40, seed);
 }
 
 // 40 words drawn evenly from the pool, none inside another.
@@ -338,12 +351,12 @@ void RunCommands(benchmark::State& state, const ListKind& kind, const std::strin
 
 void PrintSummary(const std::vector<ListKind>& kinds) {
   std::printf("\nGoals: the slowest run at most %.0f ms in every row; placed whole at least the "
-              "goal and at least as many as the restarts.\n",
+              "goal and at least as many as the patient placement.\n",
               kGoalMs);
   for (const ListKind& kind : kinds) {
     const auto& tallies = Tallies();
-    const auto search = tallies.find(kind.name + "/search");
-    const auto restarts = tallies.find(kind.name + "/restarts");
+    const auto search = tallies.find(kind.name + "/quick");
+    const auto patient = tallies.find(kind.name + "/patient");
     const auto command = tallies.find(kind.name + "/command");
     if (search == tallies.end()) continue;
     const Tally& s = search->second;
@@ -352,13 +365,13 @@ void PrintSummary(const std::vector<ListKind>& kinds) {
     bool met = s.slowest() <= kGoalMs && placed >= kind.goalPlaced * runs / kLists;
     std::printf("%-18s placed %3d/%d (goal %d", kind.name.c_str(), placed, runs,
                 kind.goalPlaced * runs / kLists);
-    if (restarts != tallies.end()) {
-      const auto before = static_cast<int>(restarts->second.placedMs.size());
-      std::printf(", restarts %d", before);
+    if (patient != tallies.end()) {
+      const auto before = static_cast<int>(patient->second.placedMs.size());
+      std::printf(", patient %d", before);
       met = met && placed >= before;
     }
     std::printf("), slowest %.1f ms", s.slowest());
-    if (restarts != tallies.end()) std::printf(" (restarts %.1f ms)", restarts->second.slowest());
+    if (patient != tallies.end()) std::printf(" (patient %.1f ms)", patient->second.slowest());
     if (command != tallies.end()) {
       std::printf(", command line slowest %.1f ms", command->second.slowest());
       met = met && command->second.slowest() <= kGoalMs;
@@ -367,15 +380,11 @@ void PrintSummary(const std::vector<ListKind>& kinds) {
   }
 }
 
-// What keeping grids clean of blocked words costs: each iteration makes one seed's list
-// twice, without a blocked list and with the shipped one, one straight after the other so
-// that the machine's load falls on both alike. added_pct is the extra time of all seeds
-// together. Goal: at most 10 on every row.
-void BM_CleanGridCost(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  const auto level = static_cast<Level>(state.range(3));
-  const std::vector<MakerWord> pool =
-      Pool(static_cast<std::size_t>(state.range(1)), static_cast<std::size_t>(state.range(2)));
+// What keeping grids clean of blocked words costs: each iteration makes one list twice with
+// the maker's own placement, without a blocked list and with the shipped one, one straight
+// after the other so that the machine's load falls on both alike. added_pct is the extra time
+// of all the row's lists together. Goal: at most 10 on every row.
+void CleanGridCost(benchmark::State& state, const ListKind& kind) {
   const lexigrid::maker::LoadedBlockedWords shipped =
       lexigrid::maker::LoadBlockedWords(lexigrid::maker::DefaultBlockedListSources());
   if (!shipped.words) {
@@ -385,11 +394,15 @@ void BM_CleanGridCost(benchmark::State& state) {
   std::uint64_t seed = 0;
   double plain = 0, clean = 0;
   for (auto _ : state) {
-    const std::vector<MakerWord> words = Draw(pool, count, seed);
-    lexigrid::maker::MakeRequest request = Request(words, level, seed);
+    lexigrid::maker::MakeRequest request;
+    request.words = kind.list(seed);
+    request.level = kind.level;
+    request.seed = seed;
+    request.placement = PlacementMethod::Quick;
     auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(lexigrid::maker::MakePuzzle(request));
-    const std::chrono::duration<double, std::milli> without = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> without =
+        std::chrono::steady_clock::now() - start;
     request.blocked = shipped.words;
     start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(lexigrid::maker::MakePuzzle(request));
@@ -403,12 +416,6 @@ void BM_CleanGridCost(benchmark::State& state) {
   state.counters["clean_ms"] = clean / static_cast<double>(seed);
   state.counters["added_pct"] = 100.0 * (clean - plain) / plain;
 }
-BENCHMARK(BM_CleanGridCost)
-    ->ArgNames({"words", "minLetters", "maxLetters", "level"})
-    ->Apply(MakeRows)
-    ->Iterations(300)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -417,8 +424,8 @@ int main(int argc, char** argv) {
   const std::vector<ListKind> kinds = Kinds();
   for (const ListKind& kind : kinds) {
     for (const auto& [method, placement] :
-         {std::pair{"search", PlacementMethod::Quick},
-          std::pair{"restarts", PlacementMethod::Patient}}) {
+         {std::pair{"quick", PlacementMethod::Quick},
+          std::pair{"patient", PlacementMethod::Patient}}) {
       const std::string row = kind.name + "/" + method;
       benchmark::RegisterBenchmark(row.c_str(), [kind, placement, row](benchmark::State& state) {
         MakeLists(state, kind, placement, row);
@@ -427,6 +434,10 @@ int main(int argc, char** argv) {
     const std::string row = kind.name + "/command";
     benchmark::RegisterBenchmark(row.c_str(), [kind, row](benchmark::State& state) {
       RunCommands(state, kind, row);
+    })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+    const std::string clean = kind.name + "/clean-cost";
+    benchmark::RegisterBenchmark(clean.c_str(), [kind](benchmark::State& state) {
+      CleanGridCost(state, kind);
     })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();

@@ -61,17 +61,21 @@ std::vector<Source> Sources() {
   for (const auto& entry : fs::directory_iterator(kSource / "puzzles" / "words")) {
     sources.push_back({entry.path(), std::nullopt});
   }
+  // Drawn few, and drawn many so the grid is dense and crossing words often spell one.
   for (const char* name : {"COUNTIES.txt", "CITIES.txt", "ANIMALS.txt"}) {
     sources.push_back({kSource / "tests" / "tools" / "lists" / name, 14});
+    sources.push_back({kSource / "tests" / "tools" / "lists" / name, 22});
   }
-  std::sort(sources.begin(), sources.end(),
-            [](const Source& a, const Source& b) { return a.file < b.file; });
+  std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
+    return a.file < b.file || (a.file == b.file && a.pick < b.pick);
+  });
   return sources;
 }
 
 TEST(BlockedMaking, NoMadeGridShowsABlockedWordOutsideItsOwnWords) {
   const std::shared_ptr<const BlockedWords> blocked = Shipped();
   ASSERT_FALSE(blocked->empty());
+  testing::TestFolder folder;
   int made = 0, asked = 0;
   for (const Source& source : Sources()) {
     const std::vector<MakerWord> words = ListFile(source.file);
@@ -85,13 +89,23 @@ TEST(BlockedMaking, NoMadeGridShowsABlockedWordOutsideItsOwnWords) {
         request.pick = source.pick;
         request.blocked = blocked;
         const MakeOutcome outcome = MakePuzzle(request);
-        const std::string label = source.file.filename().string() + " level " +
+        const std::string label = source.file.filename().string() + " pick " +
+                                  std::to_string(source.pick.value_or(0)) + " level " +
                                   std::to_string(static_cast<int>(level)) + " seed " +
                                   std::to_string(seed);
         if (!outcome.ok) continue;  // a list too big for a level is refused, not unclean
         ++made;
         const std::vector<BlockedReading> shown = ShownBlockedReadings(outcome.puzzle, *blocked);
         EXPECT_TRUE(shown.empty()) << label << ": " << DescribeReading(shown.front());
+        // And it is still sound where words were moved off a blocked word: each word on the
+        // cells its record names, readable once.
+        {
+          const testsupport::CurrentFolder here(folder.root());
+          WritePuzzleFile("MADE.PZ", outcome.puzzle);
+        }
+        const CheckReport report = CheckPuzzleFile(folder.path("MADE.PZ"), *blocked);
+        EXPECT_EQ(report.status, kCheckClean)
+            << label << ": " << (report.problems.empty() ? "" : report.problems.front());
       }
     }
   }
