@@ -15,12 +15,6 @@ std::optional<Level> ParseLevel(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name) {
-  if (name == "search") return PlacementMethod::Search;
-  if (name == "restarts") return PlacementMethod::Restarts;
-  return std::nullopt;
-}
-
 std::vector<Step> StepsOf(Level level) {
   switch (level) {
     case Level::Easy:
@@ -65,9 +59,8 @@ std::uint32_t Tie(std::uint64_t salt, int position) {
 // fits lists a random spread cannot.
 constexpr int kSpreadRuns = 4;
 
-// After a kHopelessShare-th of its budget, a search still kHopelessShort or more words
-// short of the end gives up.
-constexpr long kHopelessShare = 20;
+// A search still kHopelessShort or more words short of the end once it has spent its
+// limits' hopelessAfter tries gives up.
 constexpr std::size_t kHopelessShort = 4;
 
 // The random part of a dense key: up to about one step of snugness (see fillCandidates).
@@ -146,13 +139,15 @@ class Search {
     for (const std::string& word : letters) longest_ = std::max(longest_, word.size());
   }
 
-  PlaceOutcome run(long budget) {
+  PlaceOutcome run(const PlaceLimits& limits) {
+    const long budget = limits.budget;
+    workLimit_ = limits.work;
     PlaceOutcome outcome;
     std::size_t bestDepth = 0;
     std::vector<std::size_t> bestOrder;
     long used = 0;
     int runs = 0;
-    while (used < budget) {
+    while (used < budget && work_ < workLimit_) {
       dense_ = runs++ >= kSpreadRuns;
       const long limit = std::min(RunTries(letters_.size()), budget - used);
       long tries = 0;
@@ -160,6 +155,7 @@ class Search {
       const bool done = runOnce(limit, tries, depth);
       used += tries;
       outcome.tried = used;
+      outcome.work = work_;
       if (done) {
         outcome.complete = true;
         outcome.grid = grid_;
@@ -180,7 +176,8 @@ class Search {
       if (tries == 0) break;  // the first word has no position at all
       // A list still several words short after a good part of the budget will not fit:
       // the searches for lists that do fit come within a word or two of the end at once.
-      if (used >= budget / kHopelessShare && bestDepth + kHopelessShort <= letters_.size()) break;
+      const bool long_ = used >= limits.hopelessAfter || work_ >= limits.hopelessWork;
+      if (long_ && bestDepth + kHopelessShort <= letters_.size()) break;
     }
     outcome.unplaced.assign(bestOrder.begin() + static_cast<std::ptrdiff_t>(bestDepth),
                             bestOrder.end());
@@ -212,7 +209,7 @@ class Search {
     if (count == 0) return true;
     std::size_t depth = 0;
     fillCandidates(0);
-    while (tries < limit && !stop_.due()) {
+    while (tries < limit && work_ < workLimit_ && !stop_.due()) {
       Frame& frame = frames_[depth];
       if (frame.placed) lift(frame);
       if (frame.next >= frame.count) {
@@ -305,6 +302,7 @@ class Search {
   // blocking[d]: whether the word placed in frame d (below top, not target) alone stands in
   // the way of word at some position, so that lifting it would let word lie there.
   std::vector<bool> blockers(const std::string& word, std::size_t target, std::size_t top) {
+    work_ += static_cast<long>(steps_.size());
     std::array<std::int16_t, kCells> owner;
     owner.fill(-1);
     for (std::size_t d = 0; d < top; ++d) {
@@ -387,7 +385,8 @@ class Search {
 
   // The most letters word shares with the grid at any position it fits (not lying wholly
   // on placed letters), or -1 when it fits nowhere.
-  int mostShared(const std::string& word) const {
+  int mostShared(const std::string& word) {
+    work_ += static_cast<long>(steps_.size());
     // Three bits count up to seven shared letters, all a word of up to eight letters can
     // share without lying wholly on placed ones.
     return word.size() <= 8 ? mostSharedCounting<3>(word) : mostSharedCounting<4>(word);
@@ -445,6 +444,7 @@ class Search {
   }
 
   void fillCandidates(Frame& frame, const std::string& word) {
+    work_ += static_cast<long>(steps_.size());
     frame.count = 0;
     frame.next = 0;
     frame.placed = false;
@@ -609,6 +609,10 @@ class Search {
   std::vector<Step> steps_;
   Prng& random_;
   SearchStop& stop_;
+  // What the search has read: one unit per direction each time a word's positions are read,
+  // which is where its time goes, so that a limit in work is close to a limit in time.
+  long work_ = 0;
+  long workLimit_ = 0;
   bool dense_ = false;
   std::size_t longest_ = 0;  // letters in the longest word
   Cells emptyCells_;
@@ -631,14 +635,17 @@ class Search {
 }  // namespace
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
-                        long budget, SearchStop& stop) {
-  return Search(letters, level, random, stop).run(budget);
+                        const PlaceLimits& limits, SearchStop& stop) {
+  return Search(letters, level, random, stop).run(limits);
 }
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget) {
   SearchStop never;
-  return PlaceWords(letters, level, random, budget, never);
+  PlaceLimits limits;
+  limits.budget = budget;
+  limits.hopelessAfter = budget / 20;
+  return PlaceWords(letters, level, random, limits, never);
 }
 
 }  // namespace lexigrid::maker

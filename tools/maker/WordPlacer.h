@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,20 +18,24 @@ namespace lexigrid::maker {
 // forward; hard: all four, read forward or backward.
 enum class Level { Easy, Medium, Hard };
 
-// How the words are put on the grid. Search is the maker's own; Restarts is the placement
-// the bundled book was made with (many short restarts), kept so that its files can be made
-// again byte for byte: the players' saved games refer to their cells.
-enum class PlacementMethod { Search, Restarts };
-
 std::optional<Level> ParseLevel(std::string_view name);  // "easy", "medium" or "hard"
 std::vector<Step> StepsOf(Level level);
-// "search" or "restarts"
-std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
 
 // How many candidate placements one puzzle may try in all before the maker gives up.
 // Enough for the tightest lists that fit (40 words of 4-8 letters in rows and columns);
-// a list that needs more almost never fits, and a failure should come soon.
+// a list that needs more almost never fits. On the tightest lists it takes about a second.
 inline constexpr long kPlacementBudget = 120000;
+
+// How long one search may go on: budget tried placements and work units in all (a unit: the
+// positions of one word read along one direction, which is where the time goes), and once
+// hopelessAfter tries or hopelessWork units are spent while it is still several words short of
+// the end it gives up.
+struct PlaceLimits {
+  long budget = kPlacementBudget;
+  long hopelessAfter = kPlacementBudget / 20;
+  long work = std::numeric_limits<long>::max();
+  long hopelessWork = std::numeric_limits<long>::max();
+};
 
 struct PlaceOutcome {
   bool complete = false;
@@ -38,6 +43,7 @@ struct PlaceOutcome {
   std::vector<Placement> placements;  // one per word, in the order given (complete only)
   std::vector<std::size_t> unplaced;  // when not complete: the words the deepest try left out
   long tried = 0;                     // the candidate placements tried, at most the budget
+  long work = 0;                      // the work units spent
   bool stopped = false;               // stop came due before the words were placed
 };
 
@@ -48,11 +54,13 @@ struct PlaceOutcome {
 // letters with those already placed, tried first at its most sharing, snuggest positions,
 // with a random part in each score so that restarts differ. A word that fits nowhere may
 // make room by moving one word already placed. The search stops after budget tried
-// placements in all, or earlier when it stays several words short of the end, or as soon as
-// stop is due. The same letters, level and generator state give the same result unless it
-// stopped.
+// placements in all, or earlier when it stays several words short of the end (see
+// PlaceLimits), or as soon as stop is due. The same letters, level, limits and generator
+// state give the same result unless it stopped.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
-                        long budget, SearchStop& stop);
+                        const PlaceLimits& limits, SearchStop& stop);
+// The same with budget tried placements, giving up after a twentieth of them, never stopped,
+// work unlimited.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 
