@@ -5,6 +5,12 @@
 #   they are. An installation with `cmake --install` keeps bin/, which is on a user's PATH.
 # - manual pages are compressed with gzip at its best compression and without a time stamp.
 # - programs and modules lose the compiler's .comment and .note sections, as Debian strips them.
+# - lintian-overrides tells lintian which of its remarks do not apply to this package.
+
+# Another generator (a tarball, say) packs the installation as `cmake --install` lays it.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
 
 set(staged "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 if(NOT IS_DIRECTORY "${staged}")
@@ -39,3 +45,6 @@ foreach(object IN LISTS objects)
     message(FATAL_ERROR "DebianLayout: stripping ${object} failed")
   endif()
 endforeach()
+
+file(MAKE_DIRECTORY "${staged}/share/lintian/overrides")
+file(COPY_FILE "${CPACK_LEXIGRID_DESKTOP}/lintian-overrides" "${staged}/share/lintian/overrides/lexigrid")

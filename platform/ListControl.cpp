@@ -2,12 +2,15 @@
 #include "platform/internal/ListControl.h"
 
 #include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/ClientArea.h"
+#include "platform/internal/DeviceOutline.h"
 #include "platform/internal/WindowImpl.h"
 
 namespace platform {
@@ -49,6 +52,26 @@ void ListControl::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   QListWidget::mouseMoveEvent(event);
+}
+
+// The list keeps a frame, which places the rows and the scroll bar inside it, but draws the
+// line itself. At a ratio between two whole numbers the line's device pixels reach into the
+// second pixel on some sides: the frame is two pixels wide there, so that the rows and the
+// scroll bar, which are placed in whole pixels, never cover the line.
+void ListControl::showBorder() {
+  border_ = true;
+  const double ratio = devicePixelRatioF();
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(ratio == std::floor(ratio) ? 1 : 2);
+  setMidLineWidth(0);
+}
+
+// The list's own paint (the frame's, not the rows', which are the viewport's) is the border.
+bool ListControl::event(QEvent* event) {
+  if (event->type() != QEvent::Paint || !border_) return QListWidget::event(event);
+  QPainter painter(this);
+  DrawDeviceOutline(painter, *this, 0, Qt::black);
+  return true;
 }
 
 void ListControl::paintEvent(QPaintEvent* event) {

@@ -3,34 +3,18 @@
 
 #include <QPainter>
 
+#include "platform/internal/DeviceOutline.h"
 #include "platform/internal/PixelColour.h"
 
 namespace platform {
-
-namespace {
-
-// The one-pixel outline of r, drawn as four filled strips so that every pixel is exact.
-void Outline(QPainter& painter, const QRect& r, const QColor& colour) {
-  if (r.width() <= 0 || r.height() <= 0) return;
-  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
-  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
-  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
-  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
-}
-
-}  // namespace
 
 StaticFrame::StaticFrame(QWidget* parent, Colour colour, bool border)
     : QWidget(parent), colour_(colour), border_(border) {}
 
 void StaticFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QRect r = rect();
-  if (border_) {
-    Outline(painter, r, Qt::black);
-    r.adjust(1, 1, -1, -1);
-  }
-  Outline(painter, r, QColor(ToPixel(colour_)));
+  if (border_) DrawDeviceOutline(painter, *this, 0, Qt::black);
+  DrawDeviceOutline(painter, *this, border_ ? 1 : 0, QColor(ToPixel(colour_)));
 }
 
 }  // namespace platform

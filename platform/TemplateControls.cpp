@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/Application.h"
+#include "platform/internal/BorderedLabel.h"
 #include "platform/internal/ClientArea.h"
 #include "platform/internal/IconResource.h"
 #include "platform/internal/ListControl.h"
@@ -23,16 +24,6 @@ namespace {
 
 void SendCommand(ClientArea& client, int id, int code) {
   if (Window::Impl* owner = client.owner()) owner->messages.sendCommand(id, code);
-}
-
-// A one-pixel black line round the control, inside its rectangle.
-void BlackBorder(QFrame& frame) {
-  frame.setFrameStyle(QFrame::Box | QFrame::Plain);
-  frame.setLineWidth(1);
-  frame.setMidLineWidth(0);
-  QPalette palette = frame.palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  frame.setPalette(palette);
 }
 
 QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
@@ -54,7 +45,7 @@ QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   if (c.style & style::kBorder) {
-    BlackBorder(*list);
+    list->showBorder();
   } else {
     list->setFrameStyle(QFrame::NoFrame);
   }
@@ -69,7 +60,7 @@ QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
 }
 
 QWidget* MakeText(const ControlTemplate& c, ClientArea& client) {
-  auto* label = new QLabel(&client);
+  auto* label = (c.style & style::kBorder) ? new BorderedLabel(&client) : new QLabel(&client);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
   label->setIndent(0);
@@ -79,7 +70,6 @@ QWidget* MakeText(const ControlTemplate& c, ClientArea& client) {
   label->setText(DecodeText(c.text));
   // Static texts paint their own background in the window colour.
   label->setAutoFillBackground(true);
-  if (c.style & style::kBorder) BlackBorder(*label);
   return label;
 }
 

@@ -19,6 +19,7 @@
 
 #include "model/BoardGeometry.h"
 #include "model/BoardReading.h"
+#include "model/BoardReadingWatch.h"
 #include "platform/CellGrid.h"
 #include "platform/DeviceContext.h"
 #include "platform/Messages.h"
@@ -60,12 +61,9 @@ KeyboardSelection::KeyboardSelection(GameState& state, BoardCanvas& canvas, Keyb
     : state_(state), canvas_(canvas), window_(window), capture_(capture), selection_(selection) {}
 
 void KeyboardSelection::BoardKeyDown(int key, int keyState) {
+  // On the board Escape only gives up a started word: a press too many must not end the game.
   if (key == platform::kKeyEscape) {
-    if (KeyAnchored()) {
-      DropKeySelection();
-      return;
-    }
-    window_.requestWindowClose();
+    DropKeySelection();
     return;
   }
   if (!state_.puzzleActive) return;
@@ -176,11 +174,15 @@ void KeyboardSelection::DrawCursorOutline() {
 void KeyboardSelection::TellScreenReader() {
   platform::CellGrid grid = window_.boardGrid();
   grid.setName(BoardName(state_));
-  const std::vector<CellReading> cells = ReadBoard(state_);
-  for (int row = 0; row < kGridRows; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      const CellReading& cell = cells[static_cast<std::size_t>(row * kGridColumns + column)];
-      grid.setCell(row, column, cell.name, cell.description);
+  // Every handler ends here, a pointer move as much as a found word: the cells are read and
+  // handed to the grid only when what they are read from has changed.
+  if (readingWatch_.Changed(state_)) {
+    const std::vector<CellReading> cells = ReadBoard(state_);
+    for (int row = 0; row < kGridRows; ++row) {
+      for (int column = 0; column < kGridColumns; ++column) {
+        const CellReading& cell = cells[static_cast<std::size_t>(row * kGridColumns + column)];
+        grid.setCell(row, column, cell.name, cell.description);
+      }
     }
   }
   grid.setCurrent(cursor_.row, cursor_.column);

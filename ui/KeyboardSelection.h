@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/BoardReadingWatch.h"
 #include "model/GameState.h"
 #include "ui/BoardCanvas.h"
 #include "ui/BoardCursor.h"
@@ -51,6 +52,7 @@ class KeyboardSelection {
   std::optional<BoardCursor> keyAnchor_;  // the anchor cell of a keyboard selection
   bool cursorShown_ = false;              // the outline is on the board now
   int keyMarksHeld_ = 0;                  // WithoutKeyMarks calls running
+  BoardReadingWatch readingWatch_;        // whether the grid's cells need reading again
 };
 
 }  // namespace lexigrid

@@ -13,8 +13,12 @@ namespace platform {
 class ListControl : public QListWidget {
  public:
   explicit ListControl(QWidget* parent) : QListWidget(parent) {}
+  // A black one-pixel line round the list, inside its rectangle, equally thick on every side
+  // at any device pixel ratio (DeviceOutline.h); the rows and the scroll bar lie inside it.
+  void showBorder();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -22,6 +26,9 @@ class ListControl : public QListWidget {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool border_ = false;
 };
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 # cover its outer 3 pixels, and while it is held the picture moves 2 pixels right and
 # down, losing its right 2 columns; so every drawing keeps within x 4..80 and y 3..52,
 # on silver, and the edges stay plain. The drawing sits above a one-word caption in the
-# 5 x 7 capitals.
+# 5 x 7 capitals. The 2x and 3x drawings draw the same shapes at the finer pixels; their
+# detail lines (writing, the fold, the labels' lines, the door's panels) are about one
+# device pixel wide, and the captions are strokes laid on the device pixels.
 
 import math
 import os
@@ -26,6 +28,7 @@ from pixelart import (BLACK, BLUE, CAPTION_FONT, CLEAR, CYAN, DARK_GREEN, DARK_R
 BUTTON_WIDTH, BUTTON_HEIGHT = 85, 55
 CAPTION_TOP = 44
 CENTRE_X = 42
+CAPTION_STROKE = 1.0  # the captions' pen at 2x and 3x, in 1x pixels
 
 
 def canvas(width, height, background, scale):
@@ -37,7 +40,12 @@ def canvas(width, height, background, scale):
 
 def button(caption, scale):
     c = canvas(BUTTON_WIDTH, BUTTON_HEIGHT, SILVER, scale)
-    c.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
+    if scale == 1:
+        c.text_centred(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT)
+    else:
+        # Finer than the 1x strokes: the letters keep their size and gain the screen's detail.
+        c.stroke_caption(CENTRE_X, CAPTION_TOP, caption, BLACK, CAPTION_FONT, STROKE_FONT,
+                         CAPTION_STROKE)
     return c
 
 
@@ -48,17 +56,17 @@ def draw_open(scale):
     c.polygon([(10, 12), (42, 17), (74, 12), (74, 38), (42, 41), (10, 38)], NAVY, BLACK)
     # The stacked page edges under each page.
     for step in (1, 2):
-        c.line(12, 34 + step, 41, 37 + step, GREY)
-        c.line(43, 37 + step, 72, 34 + step, GREY)
+        c.fine_line(12, 34 + step, 41, 37 + step, GREY)
+        c.fine_line(43, 37 + step, 72, 34 + step, GREY)
     left = [(13, 7), (41, 11), (41, 37), (13, 34)]
     right = [(43, 11), (71, 7), (71, 34), (43, 37)]
     c.polygon(left, WHITE, BLACK)
     c.polygon(right, WHITE, BLACK)
-    c.line(42, 12, 42, 38, GREY)  # the fold
+    c.fine_line(42, 12, 42, 38, GREY)  # the fold
     # Lines of writing, following the slope of each page's top edge.
     for y in range(14, 32, 3):
-        c.line(17, y, 37, y + 2, NAVY)
-        c.line(47, y + 2, 67, y, NAVY)
+        c.fine_line(17, y, 37, y + 2, NAVY)
+        c.fine_line(47, y + 2, 67, y, NAVY)
     # A ring around one word on the right page, as the game marks a find.
     c.ring(57, 17, 8, 3.5, 1.2, RED)
     return c
@@ -76,8 +84,8 @@ def draw_disk(c, left, top):
     # The label with a written line or two.
     c.fill_rect(left + 4, top + 16, right - 4, bottom - 1, WHITE)
     for y in (top + 20, top + 24, top + 28):
-        c.line(left + 7, y, right - 7, y, GREY)
-    c.line(left + 7, top + 20, right - 12, top + 20, RED)
+        c.fine_line(left + 7, y, right - 7, y, GREY)
+    c.fine_line(left + 7, top + 20, right - 12, top + 20, RED)
     # The write-protect notch.
     c.fill_rect(left + 2, bottom - 3, left + 3, bottom - 2, BLACK)
 
@@ -163,8 +171,8 @@ def draw_exit(scale):
     # The door, swung open towards us on its left-hand hinges.
     leaf = [(24, 6), (12, 4), (12, 42), (24, 40)]
     c.polygon(leaf, DARK_RED, BLACK)
-    c.line(15, 9, 15, 37, BLACK)
-    c.line(21, 10, 21, 36, BLACK)
+    c.fine_line(15, 9, 15, 37, BLACK)
+    c.fine_line(21, 10, 21, 36, BLACK)
     c.fill_rect(17, 22, 18, 24, YELLOW)  # the handle
     # The arrow, from inside the room out through the doorway.
     arrow = [(31, 19), (63, 19), (63, 12), (76, 22), (63, 32), (63, 25), (31, 25)]
@@ -294,6 +302,36 @@ ICON_SIZES = [
 ] + [(size, lambda size=size: draw_stroke_icon(size)) for size in sorted(STROKE_ICONS)]
 
 
+# The studio's icons: the game's icon at the same size with a pencil laid across its lower
+# right corner, as the program that writes the puzzles the game plays.
+
+def draw_pencil(c, size):
+    """A pencil pointing down to the left, its point near the tile's bottom edge."""
+    unit = size / 32
+    along = (-1 / math.sqrt(2), 1 / math.sqrt(2))
+    across = (1 / math.sqrt(2), 1 / math.sqrt(2))
+    half = max(1.5, 2.6 * unit)
+    end = (31.0 * unit, 13.0 * unit)
+
+    def at(distance, side):
+        return (round(end[0] + along[0] * distance * unit + across[0] * side),
+                round(end[1] + along[1] * distance * unit + across[1] * side))
+
+    def band(start, stop, colour):
+        c.polygon([at(start, -half), at(stop, -half), at(stop, half), at(start, half)], colour, BLACK)
+    band(0, 3, MAGENTA)       # the rubber
+    band(3, 5, SILVER)        # its metal band
+    band(5, 17, YELLOW)       # the painted body
+    c.polygon([at(17, -half), at(22, 0), at(17, half)], OLIVE, BLACK)  # the sharpened wood
+    c.fill_polygon([at(20.2, -half * 0.36), at(22, 0), at(20.2, half * 0.36)], BLACK)
+
+
+def draw_studio_icon(size, draw_game_icon):
+    c = draw_game_icon()
+    draw_pencil(c, size)
+    return c
+
+
 # Each picture at 1x, and drawn again at 2x and 3x for screens of more device pixels as
 # NAME@2x.bmp and NAME@3x.bmp; the game takes the drawing for its ratio (the next larger one,
 # scaled down, between two).
@@ -320,6 +358,9 @@ def main():
     for size, draw in sorted(ICON_SIZES):
         path = os.path.join(resources, 'icons', 'LOGO-%d.png' % size)
         draw().write_png(path)
+        print('wrote', path)
+        path = os.path.join(resources, 'icons', 'STUDIO-%d.png' % size)
+        draw_studio_icon(size, draw).write_png(path)
         print('wrote', path)
 
 

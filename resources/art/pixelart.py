@@ -88,6 +88,10 @@ class Canvas:
         for x, y in _line_pixels(x0, y0, x1, y1):
             self.put(x, y, colour)
 
+    def fine_line(self, x0, y0, x1, y1, colour):
+        """A detail line: at 1x the one-pixel line (a finer drawing makes it finer)."""
+        self.line(x0, y0, x1, y1, colour)
+
     def polyline(self, points, colour):
         for (xa, ya), (xb, yb) in zip(points, points[1:]):
             self.line(xa, ya, xb, yb, colour)
@@ -197,16 +201,23 @@ class ScaledCanvas(Canvas):
     its pixels (2 or 3): every shape is worked out again at the finer pixels rather than
     enlarged, so edges, curves and slopes come out smooth. A one-pixel line becomes a round
     pen one pixel wide; the pixel fonts are enlarged with the Scale2x/Scale3x rules, which
-    round their diagonal steps. Coordinates stay those of the 1x picture."""
+    round their diagonal steps. Coordinates stay those of the 1x picture.
 
-    def __init__(self, width, height, background, scale):
-        super().__init__(width * scale, height * scale, background)
-        self.scale = scale
+    The shapes are worked out at `samples` x `samples` points inside each device pixel, and
+    the device pixel takes their mean colour (write_bmp, 24-bit), so edges are smoothed as a
+    screen's own drawing is."""
 
-    def _device_range(self, low, high):
-        """The device pixels whose centres may lie between logical low and high."""
+    def __init__(self, width, height, background, scale, samples=4):
+        super().__init__(width * scale * samples, height * scale * samples, background)
+        self.device_scale = scale
+        self.samples = samples
+        self.scale = scale * samples
+
+    def _device_range(self, low, high, size):
+        """The device pixels (of an axis `size` long) whose centres may lie between logical
+        low and high."""
         k = self.scale
-        return range(max(math.floor(low * k) - 1, 0), min(math.ceil(high * k) + 1, self.width))
+        return range(max(math.floor(low * k) - 1, 0), min(math.ceil(high * k) + 1, size))
 
     def _centre(self, device):
         """The logical coordinate of a device pixel's centre."""
@@ -224,9 +235,10 @@ class ScaledCanvas(Canvas):
             for x in range(x0 * k, (x1 + 1) * k):
                 Canvas.put(self, x, y, colour)
 
-    def line(self, x0, y0, x1, y1, colour):
-        """A round pen one pixel wide from the centre of (x0, y0) to that of (x1, y1): every
-        device pixel whose centre is within half a pixel of the segment."""
+    def line(self, x0, y0, x1, y1, colour, width=1.0):
+        """A round pen `width` pixels wide (one unless told) from the centre of (x0, y0) to
+        that of (x1, y1): every device pixel whose centre is within half the width of the
+        segment."""
         ax, ay, bx, by = x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5
         dx, dy = bx - ax, by - ay
         length2 = dx * dx + dy * dy
@@ -240,8 +252,16 @@ class ScaledCanvas(Canvas):
                 u = self._centre(x)
                 t = 0.0 if length2 == 0 else ((u - ax) * dx + (v - ay) * dy) / length2
                 t = min(max(t, 0.0), 1.0)
-                if (u - ax - t * dx) ** 2 + (v - ay - t * dy) ** 2 <= 0.25:
+                if (u - ax - t * dx) ** 2 + (v - ay - t * dy) ** 2 <= width * width / 4:
                     Canvas.put(self, x, y, colour)
+
+    def fine_line(self, x0, y0, x1, y1, colour):
+        """A detail line about one device pixel wide (a pen of one and a half, so that slopes
+        stay unbroken), from the first device pixel of (x0, y0) to that of (x1, y1): the
+        detail the finer screen can show."""
+        k = self.device_scale
+        shift = 0.5 / k - 0.5  # the first device pixel's centre, as line() counts
+        self.line(x0 + shift, y0 + shift, x1 + shift, y1 + shift, colour, 1.5 / k)
 
     def fill_polygon(self, points, colour):
         """Fills every device pixel whose centre lies inside the polygon (even-odd rule)."""
@@ -267,9 +287,9 @@ class ScaledCanvas(Canvas):
 
     def ring(self, cx, cy, rx, ry, thickness, colour, start=0.0, end=360.0):
         irx, iry = rx - thickness, ry - thickness
-        for y in self._device_range(cy - ry - 1, cy + ry + 1):
+        for y in self._device_range(cy - ry - 1, cy + ry + 1, self.height):
             py = self._centre(y) - cy
-            for x in self._device_range(cx - rx - 1, cx + rx + 1):
+            for x in self._device_range(cx - rx - 1, cx + rx + 1, self.width):
                 px = self._centre(x) - cx
                 if (px / rx) ** 2 + (py / ry) ** 2 > 1.0:
                     continue
@@ -295,16 +315,64 @@ class ScaledCanvas(Canvas):
                     Canvas.put(self, x, y, colour)
 
     def text(self, x, y, words, colour, font):
-        k = self.scale
+        k, n = self.scale, self.samples
         for ch in words:
             glyph = font[ch]
-            cells = _enlarged([[bit == '#' for bit in bits] for bits in glyph], k)
+            cells = _enlarged([[bit == '#' for bit in bits] for bits in glyph], self.device_scale)
             for row, bits in enumerate(cells):
                 for col, ink in enumerate(bits):
                     if ink:
-                        Canvas.put(self, x * k + col, y * k + row, colour)
+                        for dy in range(n):
+                            for dx in range(n):
+                                Canvas.put(self, x * k + col * n + dx, y * k + row * n + dy,
+                                           colour)
             x += len(glyph[0]) + 1
         return x
+
+    def stroke_caption(self, centre_x, y, words, colour, pixel_font, stroke_font, width):
+        """Words over the same pixels as text_centred with pixel_font would cover, each glyph
+        drawn instead as the strokes of stroke_font with a round pen `width` pixels wide. The
+        glyph's 4 x 6 grid spans its 5 x 7 box from the centre of the first device pixel to
+        that of the last, so the strokes fall on the screen's own pixels rather than on
+        doubled ones (a narrower glyph keeps its middle)."""
+        k = self.device_scale
+        across = (5 * k - 1) / (4 * k)  # grid steps in 1x pixels
+        down = (7 * k - 1) / (6 * k)
+        first = 0.5 / k - 0.5  # the first device pixel's centre, as line() counts
+        x = centre_x - text_width(words, pixel_font) // 2
+        for ch in words:
+            glyph_w = len(pixel_font[ch][0])
+            left = x - (5 - glyph_w) / 2 + first
+            for stroke in stroke_font[ch]:
+                points = [(left + px * across, y + first + py * down) for px, py in stroke]
+                if len(points) == 1:
+                    points = points * 2
+                for (xa, ya), (xb, yb) in zip(points, points[1:]):
+                    self.line(xa, ya, xb, yb, colour, width)
+            x += glyph_w + 1
+
+    def write_bmp(self, path):
+        with open(path, 'wb') as out:
+            out.write(bmp24_bytes(self.device_pixels()))
+
+    def device_pixels(self):
+        """The picture's device pixels as rows of (r, g, b), each the rounded mean of its
+        samples."""
+        n = self.samples
+        count = n * n
+        rows = []
+        for y in range(0, self.height, n):
+            row = []
+            for x in range(0, self.width, n):
+                r = g = b = 0
+                for sample in self.pixels[y:y + n]:
+                    for index in sample[x:x + n]:
+                        pr, pg, pb = PALETTE[index]
+                        r, g, b = r + pr, g + pg, b + pb
+                row.append(((r + count // 2) // count, (g + count // 2) // count,
+                            (b + count // 2) // count))
+            rows.append(row)
+        return rows
 
 
 def _enlarged(cells, k):
@@ -371,6 +439,21 @@ def bmp_bytes(canvas):
     return file_header + info_header + palette + bytes(image)
 
 
+def bmp24_bytes(rows):
+    """Rows of (r, g, b) as a 24-bit, uncompressed, bottom-up BMP."""
+    height, width = len(rows), len(rows[0])
+    row_bytes = (width * 3 + 3) // 4 * 4
+    image = bytearray()
+    for row in reversed(rows):
+        line = b''.join(struct.pack('BBB', b, g, r) for (r, g, b) in row)
+        image.extend(line + b'\0' * (row_bytes - len(line)))
+    offset = 14 + 40
+    file_header = struct.pack('<2sIHHI', b'BM', offset + len(image), 0, 0, offset)
+    info_header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(image), 2835,
+                              2835, 0, 0)
+    return file_header + info_header + bytes(image)
+
+
 def png_bytes(canvas):
     """The canvas as an 8-bit palette PNG: the 16 colours, and CLEAR as a clear pixel."""
     def chunk(kind, data):
@@ -410,6 +493,7 @@ CAPTION_FONT = _font({
 # Capitals 5 pixels wide (I narrower) and 7 tall, for the letters of the 48-pixel icon.
 ICON_FONT = dict(CAPTION_FONT, **_font({
     'D': '####./#...#/#...#/#...#/#...#/#...#/####.',
+    'F': '4,0 0,0 0,6|0,3 3,3',
     'G': '.####/#..../#..../#.###/#...#/#...#/.####',
     'K': '#...#/#..#./#.#../##.../#.#../#..#./#...#',
     'M': '#...#/##.##/#.#.#/#.#.#/#...#/#...#/#...#',
@@ -422,6 +506,7 @@ GRID_FONT = _font({
     'A': '.#./#.#/###/#.#/#.#',
     'D': '##./#.#/#.#/#.#/##.',
     'E': '###/#../##./#../###',
+    'F': '4,0 0,0 0,6|0,3 3,3',
     'G': '.##/#../#.#/#.#/.##',
     'I': '###/.#./.#./.#./###',
     'K': '#.#/#.#/##./#.#/#.#',
@@ -446,22 +531,28 @@ def _strokes(table):
             for ch, strokes in table.items()}
 
 
-# Capitals as strokes, for the letters of the larger icons, whose size sets the scale.
+# Capitals as strokes, for the letters of the larger icons, whose size sets the scale, and for
+# the button captions drawn at 2x and 3x.
 STROKE_FONT = _strokes({
     'A': '0,6 0,2 2,0 4,2 4,6|0,4 4,4',
+    'C': '4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5',
     'D': '0,0 3,0 4,1 4,5 3,6 0,6 0,0',
     'E': '4,0 0,0 0,6 4,6|0,3 3,3',
+    'F': '4,0 0,0 0,6|0,3 3,3',
     'G': '4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3 2,3',
     'I': '1,0 3,0|2,0 2,6|1,6 3,6',
     'K': '0,0 0,6|4,0 1,3|1,3 4,6',
     'L': '0,0 0,6 4,6',
     'M': '0,6 0,0 2,3 4,0 4,6',
+    'N': '0,6 0,0 4,6 4,0',
     'O': '1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0',
     'P': '0,6 0,0 3,0 4,1 4,2 3,3 0,3',
     'R': '0,6 0,0 3,0 4,1 4,2 3,3 0,3|2,3 4,6',
     'S': '4,1 3,0 1,0 0,1 0,2 1,3 3,3 4,4 4,5 3,6 1,6 0,5',
     'T': '0,0 4,0|2,0 2,6',
     'U': '0,0 0,5 1,6 3,6 4,5 4,0',
+    'V': '0,0 2,6 4,0',
     'W': '0,0 0,6 2,4 4,6 4,0',
+    'X': '0,0 4,6|4,0 0,6',
     'Z': '0,0 4,0 0,6 4,6',
 })

@@ -9,6 +9,7 @@
 #include "tests/tools/TestFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tools/maker/BlockedReadings.h"
+#include "tools/maker/BlockedRepair.h"
 #include "tools/maker/BlockedWordList.h"
 #include "tools/maker/GridFiller.h"
 #include "tools/maker/PuzzleCheck.h"
@@ -60,17 +61,21 @@ std::vector<Source> Sources() {
   for (const auto& entry : fs::directory_iterator(kSource / "puzzles" / "words")) {
     sources.push_back({entry.path(), std::nullopt});
   }
+  // Drawn few, and drawn many so the grid is dense and crossing words often spell one.
   for (const char* name : {"COUNTIES.txt", "CITIES.txt", "ANIMALS.txt"}) {
     sources.push_back({kSource / "tests" / "tools" / "lists" / name, 14});
+    sources.push_back({kSource / "tests" / "tools" / "lists" / name, 22});
   }
-  std::sort(sources.begin(), sources.end(),
-            [](const Source& a, const Source& b) { return a.file < b.file; });
+  std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
+    return a.file < b.file || (a.file == b.file && a.pick < b.pick);
+  });
   return sources;
 }
 
 TEST(BlockedMaking, NoMadeGridShowsABlockedWordOutsideItsOwnWords) {
   const std::shared_ptr<const BlockedWords> blocked = Shipped();
   ASSERT_FALSE(blocked->empty());
+  testing::TestFolder folder;
   int made = 0, asked = 0;
   for (const Source& source : Sources()) {
     const std::vector<MakerWord> words = ListFile(source.file);
@@ -84,13 +89,23 @@ TEST(BlockedMaking, NoMadeGridShowsABlockedWordOutsideItsOwnWords) {
         request.pick = source.pick;
         request.blocked = blocked;
         const MakeOutcome outcome = MakePuzzle(request);
-        const std::string label = source.file.filename().string() + " level " +
+        const std::string label = source.file.filename().string() + " pick " +
+                                  std::to_string(source.pick.value_or(0)) + " level " +
                                   std::to_string(static_cast<int>(level)) + " seed " +
                                   std::to_string(seed);
         if (!outcome.ok) continue;  // a list too big for a level is refused, not unclean
         ++made;
         const std::vector<BlockedReading> shown = ShownBlockedReadings(outcome.puzzle, *blocked);
         EXPECT_TRUE(shown.empty()) << label << ": " << DescribeReading(shown.front());
+        // And it is still sound where words were moved off a blocked word: each word on the
+        // cells its record names, readable once.
+        {
+          const testsupport::CurrentFolder here(folder.root());
+          WritePuzzleFile("MADE.PZ", outcome.puzzle);
+        }
+        const CheckReport report = CheckPuzzleFile(folder.path("MADE.PZ"), *blocked);
+        EXPECT_EQ(report.status, kCheckClean)
+            << label << ": " << (report.problems.empty() ? "" : report.problems.front());
       }
     }
   }
@@ -190,6 +205,43 @@ TEST(BlockedFiller, CrossingWordsThatSpellABlockedWordCannotBeFilled) {
   Put(spaced, apart[1], "TEAL");
   Prng again(1);
   EXPECT_TRUE(FillGrid(spaced, {"CA", "TEAL"}, apart, "", again, blocked));
+}
+
+TEST(BlockedRepair, AWordOfACrossingReadingMovesAndTheOthersKeepTheirCells) {
+  // MICA down column 0 and TOAD along row 4 from its foot read CAT down the column.
+  const BlockedWords blocked({"CAT"});
+  const std::vector<std::string> letters = {"MICA", "TOAD", "FROG"};
+  const std::vector<Placement> start = {{0, 0, {1, 0}, 4}, {4, 0, {0, 1}, 4}, {9, 3, {0, 1}, 4}};
+  const std::vector<Step> easy = {{0, 1}, {1, 0}};
+  for (std::uint64_t seed = 0; seed < 10; ++seed) {
+    Grid grid = EmptyGrid();
+    for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, start[i], letters[i]);
+    ASSERT_EQ(ShownBlockedReadings(grid, start, blocked).size(), 1u);
+    std::vector<Placement> placements = start;
+    Prng random(seed);
+    ASSERT_TRUE(RepairBlockedReadings(grid, placements, letters, easy, blocked, random)) << seed;
+    EXPECT_TRUE(ShownBlockedReadings(grid, placements, blocked).empty()) << seed;
+    int moved = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      moved += placements[i] == start[i] ? 0 : 1;
+      EXPECT_EQ(CountReadings(grid, letters[i]), 1) << seed << " " << letters[i];
+      const Placement& p = placements[i];
+      EXPECT_TRUE(p.step == easy[0] || p.step == easy[1]) << seed;
+      for (int k = 0; k < p.length; ++k) {
+        EXPECT_EQ(grid[static_cast<std::size_t>(p.cellAt(k))], letters[i][static_cast<std::size_t>(k)]);
+      }
+    }
+    EXPECT_EQ(moved, 1) << seed;
+    EXPECT_EQ(placements[2], start[2]) << "FROG is in nobody's way, seed " << seed;
+
+    // The same start and random state move the same word to the same cells.
+    Grid again = EmptyGrid();
+    for (std::size_t i = 0; i < letters.size(); ++i) Put(again, start[i], letters[i]);
+    std::vector<Placement> second = start;
+    Prng same(seed);
+    RepairBlockedReadings(again, second, letters, easy, blocked, same);
+    EXPECT_EQ(second, placements) << seed;
+  }
 }
 
 }  // namespace

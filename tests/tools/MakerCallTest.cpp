@@ -27,9 +27,9 @@ std::vector<MakerWord> Words(const std::vector<std::string>& given) {
 }
 
 // Thirty random words of fifteen letters at easy: each needs a whole row or column, and a
-// row word crosses every column word, so they never fit; but proving it takes a search, and
-// with a budget this large the search would run for minutes.
-MakeRequest EndlessRequest(PlacementMethod placement) {
+// row word crosses every column word, so they never fit; but the search comes within a word
+// of the end, and patient with a budget this large it would run for hours.
+MakeRequest EndlessRequest() {
   Prng random(11);
   std::vector<std::string> given;
   for (int i = 0; i < 30; ++i) {
@@ -40,7 +40,7 @@ MakeRequest EndlessRequest(PlacementMethod placement) {
   MakeRequest request;
   request.words = Words(given);
   request.level = Level::Easy;
-  request.placement = placement;
+  request.placement = PlacementMethod::Patient;
   request.budget = 1L << 40;
   return request;
 }
@@ -49,19 +49,17 @@ const std::vector<std::string> kZoo = {"GIRAFFE", "ZEBRA", "LION",   "Polar bear
                                        "MONKEY",  "PANDA", "TIGER",  "KOALA",      "OTTER"};
 
 TEST(MakerCall, AStopAskedFromAnotherThreadEndsTheSearch) {
-  for (const PlacementMethod placement : {PlacementMethod::Search, PlacementMethod::Restarts}) {
-    MakeRequest request = EndlessRequest(placement);
-    std::stop_source source;
-    request.stop = source.get_token();
-    MakeOutcome outcome;
-    std::jthread run([&] { outcome = MakePuzzle(request); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    source.request_stop();
-    run.join();
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.stopped);
-    EXPECT_EQ(outcome.reason, "stopped before the puzzle was made");
-  }
+  MakeRequest request = EndlessRequest();
+  std::stop_source source;
+  request.stop = source.get_token();
+  MakeOutcome outcome;
+  std::jthread run([&] { outcome = MakePuzzle(request); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  source.request_stop();
+  run.join();
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(outcome.reason, "stopped before the puzzle was made");
 }
 
 TEST(MakerCall, AStopAskedBeforehandMakesNothingAndAnUnaskedOneChangesNothing) {
@@ -81,7 +79,7 @@ TEST(MakerCall, AStopAskedBeforehandMakesNothingAndAnUnaskedOneChangesNothing) {
 }
 
 TEST(MakerCall, ATimeLimitRefusesTheListAndSaysWhatFitted) {
-  MakeRequest request = EndlessRequest(PlacementMethod::Search);
+  MakeRequest request = EndlessRequest();
   request.timeLimit = std::chrono::milliseconds(30);
   const MakeOutcome outcome = MakePuzzle(request);
   EXPECT_FALSE(outcome.ok);
@@ -100,6 +98,24 @@ TEST(MakerCall, TheReasonNamesWordsThatCannotShareAGrid) {
   ASSERT_FALSE(outcome.ok);
   EXPECT_FALSE(outcome.problem.empty());
   EXPECT_EQ(outcome.reason, outcome.problem);
+}
+
+TEST(MakerCall, TheQuickPlacementMakesThePatientOnesGridForEveryListItPlaces) {
+  // The quick one only gives up sooner: the bundled book's lists, made patiently, and any
+  // list placed within the quick budget give the same grid either way.
+  for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      MakeRequest request;
+      request.words = Words(kZoo);
+      request.level = level;
+      request.seed = seed;
+      const MakeOutcome quick = MakePuzzle(request);
+      request.placement = PlacementMethod::Patient;
+      const MakeOutcome patient = MakePuzzle(request);
+      ASSERT_TRUE(quick.ok) << quick.reason;
+      EXPECT_EQ(quick.puzzle, patient.puzzle) << "seed " << seed;
+    }
+  }
 }
 
 struct SameCase {
@@ -123,13 +139,13 @@ MakeRequest With(Level level, std::uint64_t seed, std::optional<std::size_t> pic
 TEST(MakerCall, MakesTheFileTheCommandLineMakes) {
   // clang-format off
   const SameCase kCases[] = {
-      {"defaults", {}, With(Level::Medium, 1, std::nullopt, PlacementMethod::Search)},
+      {"defaults", {}, With(Level::Medium, 1, std::nullopt, PlacementMethod::Quick)},
       {"hard, seed 9", {"--level", "hard", "--seed", "9"},
-       With(Level::Hard, 9, std::nullopt, PlacementMethod::Search)},
+       With(Level::Hard, 9, std::nullopt, PlacementMethod::Quick)},
       {"easy, pick 6", {"--level", "easy", "--pick", "6", "--seed", "4"},
-       With(Level::Easy, 4, 6, PlacementMethod::Search)},
-      {"the book's placement", {"--placement", "restarts", "--seed", "2"},
-       With(Level::Medium, 2, std::nullopt, PlacementMethod::Restarts)},
+       With(Level::Easy, 4, 6, PlacementMethod::Quick)},
+      {"the book's placement", {"--placement", "patient", "--seed", "2"},
+       With(Level::Medium, 2, std::nullopt, PlacementMethod::Patient)},
   };
   // clang-format on
   for (const SameCase& c : kCases) {

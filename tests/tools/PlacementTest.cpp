@@ -19,7 +19,7 @@ std::vector<MakerWord> Words(const std::vector<std::string>& given) {
 
 MakeRequest Request(const std::vector<MakerWord>& words, Level level, std::uint64_t seed,
                     std::optional<std::size_t> pick = std::nullopt,
-                    long budget = kPlacementBudget) {
+                    std::optional<long> budget = std::nullopt) {
   MakeRequest request;
   request.words = words;
   request.level = level;

@@ -35,7 +35,7 @@ struct NewOptions {
   std::uint64_t seed = kDefaultSeed;
   Level level = Level::Medium;
   std::optional<std::size_t> pick;
-  PlacementMethod placement = PlacementMethod::Search;
+  PlacementMethod placement = PlacementMethod::Quick;
   std::optional<std::string> wordsFile;
   std::vector<std::string> words;
   std::vector<std::filesystem::path> blocked;  // --blocked FILE, added to the shipped list
@@ -120,7 +120,7 @@ std::string ParseNew(const std::vector<std::string>& args, NewOptions& options) 
       // Not in the usage: puzzles/make-book asks for the placement its files were made with.
       const std::string text = value();
       const auto placement = ParsePlacementMethod(text);
-      if (!placement) return "--placement is search or restarts, not \"" + text + "\"";
+      if (!placement) return "--placement is quick or patient, not \"" + text + "\"";
       options.placement = *placement;
     } else {
       options.wordsFile = value();

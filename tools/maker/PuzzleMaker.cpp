@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tools/maker/BlockedRepair.h"
 #include "tools/maker/GridFiller.h"
 #include "tools/maker/Prng.h"
 #include "tools/maker/WordNesting.h"
@@ -25,9 +26,7 @@ std::vector<std::size_t> Pick(std::size_t size, std::optional<std::size_t> pick,
   return chosen;
 }
 
-MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
-                 std::optional<std::size_t> pick, long budget, const BlockedWords& blocked,
-                 Prng& random, SearchStop& stop);
+MakeOutcome Make(const MakeRequest& request, SearchStop& stop);
 
 std::string ReasonOf(const MakeOutcome& outcome, std::size_t wanted) {
   if (outcome.stopped) return "stopped before the puzzle was made";
@@ -41,27 +40,34 @@ std::string ReasonOf(const MakeOutcome& outcome, std::size_t wanted) {
 
 }  // namespace
 
+std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name) {
+  if (name == "quick") return PlacementMethod::Quick;
+  if (name == "patient") return PlacementMethod::Patient;
+  return std::nullopt;
+}
+
 MakeOutcome MakePuzzle(const MakeRequest& request) {
-  const std::vector<MakerWord>& words = request.words;
-  const Level level = request.level;
-  const std::optional<std::size_t> pick = request.pick;
-  const long budget = request.budget;
   std::optional<std::chrono::steady_clock::time_point> deadline;
   if (request.timeLimit) deadline = std::chrono::steady_clock::now() + *request.timeLimit;
   SearchStop stop(request.stop, deadline);
-  Prng random(request.seed);
-  const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
-  MakeOutcome outcome = Make(words, level, pick, budget, blocked, random, stop);
+  MakeOutcome outcome = Make(request, stop);
   outcome.stopped = !outcome.ok && stop.stopRequested();
-  if (!outcome.ok) outcome.reason = ReasonOf(outcome, pick ? *pick : words.size());
+  if (!outcome.ok) {
+    outcome.reason = ReasonOf(outcome, request.pick ? *request.pick : request.words.size());
+  }
   return outcome;
 }
 
 namespace {
 
-MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
-                 std::optional<std::size_t> pick, long budget, const BlockedWords& blocked,
-                 Prng& random, SearchStop& stop) {
+MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
+  const std::vector<MakerWord>& words = request.words;
+  const Level level = request.level;
+  const std::optional<std::size_t> pick = request.pick;
+  const bool quick = request.placement == PlacementMethod::Quick;
+  const long budget = request.budget.value_or(quick ? kQuickBudget : kPlacementBudget);
+  Prng random(request.seed);
+  const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   long remaining = budget;  // shared by every pick and placement, so a failure comes soon
@@ -91,7 +97,9 @@ MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
     std::vector<std::string> letters;
     for (const MakerWord& word : puzzleWords) letters.push_back(word.letters);
     for (int attempt = 0; attempt < kPlacementAttempts && remaining > 0; ++attempt) {
-      PlaceOutcome placed = PlaceWords(placedLetters, level, random, remaining, stop);
+      // The patient placement gives up after a twentieth of what is left, as it always did.
+      const PlaceLimits limits{remaining, quick ? kQuickHopeless : remaining / 20};
+      PlaceOutcome placed = PlaceWords(placedLetters, level, random, limits, stop);
       remaining -= std::max(1L, placed.tried);
       if (placed.stopped) remaining = 0;
       if (!placed.complete) {
@@ -103,6 +111,11 @@ MakeOutcome Make(const std::vector<MakerWord>& words, Level level,
           }
         }
         break;
+      }
+      // Crossing words that spell a blocked word leave the filler nothing to redraw.
+      if (!RepairBlockedReadings(placed.grid, placed.placements, placedLetters, StepsOf(level),
+                                 blocked, random)) {
+        continue;
       }
       std::vector<Placement> placements(puzzleWords.size());
       for (std::size_t k = 0; k < puzzleWords.size(); ++k) {

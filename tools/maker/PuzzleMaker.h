@@ -7,6 +7,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/maker/BlockedWords.h"
@@ -29,6 +30,25 @@ struct MadePuzzle {
   friend bool operator==(const MadePuzzle&, const MadePuzzle&) = default;
 };
 
+// How long the search for a placement may go on. Both search the same way, so a list either
+// places gives the same grid with either, as long as the quick one does not give up first.
+enum class PlacementMethod {
+  // Answers within about 100 ms: refuses a list it has not placed within kQuickBudget tries,
+  // which the tightest lists still placed whole need.
+  Quick,
+  // Goes on up to kPlacementBudget tries, about a second on the tightest lists. The bundled
+  // book was made with it: its files stay what the players' saved games refer to.
+  Patient,
+};
+
+// "quick" or "patient".
+std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
+
+// The quick placement's tries in all, and the tries after which it gives up on a list still
+// several words short.
+inline constexpr long kQuickBudget = 8000;
+inline constexpr long kQuickHopeless = 3000;
+
 // How many fresh picks --pick may draw when a pick cannot be placed.
 inline constexpr int kPickAttempts = 8;
 
@@ -41,8 +61,9 @@ struct MakeRequest {
   // K (1..min(100, size)): K words are drawn at random and kept in list order; a pick that
   // cannot be placed is drawn again, up to kPickAttempts times.
   std::optional<std::size_t> pick;
-  PlacementMethod placement = PlacementMethod::Search;
-  long budget = kPlacementBudget;  // tried placements shared by all picks and placements
+  PlacementMethod placement = PlacementMethod::Quick;
+  // Tried placements shared by all picks and placements; unset, the placement's own.
+  std::optional<long> budget;
   // Asked from another thread, the making stops at once and the outcome says stopped: a
   // newer edit of the list makes an older run pointless.
   std::stop_token stop;

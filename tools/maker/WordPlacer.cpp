@@ -15,12 +15,6 @@ std::optional<Level> ParseLevel(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name) {
-  if (name == "search") return PlacementMethod::Search;
-  if (name == "restarts") return PlacementMethod::Restarts;
-  return std::nullopt;
-}
-
 std::vector<Step> StepsOf(Level level) {
   switch (level) {
     case Level::Easy:
@@ -65,9 +59,8 @@ std::uint32_t Tie(std::uint64_t salt, int position) {
 // fits lists a random spread cannot.
 constexpr int kSpreadRuns = 4;
 
-// After a kHopelessShare-th of its budget, a search still kHopelessShort or more words
-// short of the end gives up.
-constexpr long kHopelessShare = 20;
+// A search still kHopelessShort or more words short of the end once it has spent its
+// limits' hopelessAfter tries gives up.
 constexpr std::size_t kHopelessShort = 4;
 
 // The random part of a dense key: up to about one step of snugness (see fillCandidates).
@@ -146,7 +139,8 @@ class Search {
     for (const std::string& word : letters) longest_ = std::max(longest_, word.size());
   }
 
-  PlaceOutcome run(long budget) {
+  PlaceOutcome run(const PlaceLimits& limits) {
+    const long budget = limits.budget;
     PlaceOutcome outcome;
     std::size_t bestDepth = 0;
     std::vector<std::size_t> bestOrder;
@@ -180,7 +174,7 @@ class Search {
       if (tries == 0) break;  // the first word has no position at all
       // A list still several words short after a good part of the budget will not fit:
       // the searches for lists that do fit come within a word or two of the end at once.
-      if (used >= budget / kHopelessShare && bestDepth + kHopelessShort <= letters_.size()) break;
+      if (used >= limits.hopelessAfter && bestDepth + kHopelessShort <= letters_.size()) break;
     }
     outcome.unplaced.assign(bestOrder.begin() + static_cast<std::ptrdiff_t>(bestDepth),
                             bestOrder.end());
@@ -631,14 +625,14 @@ class Search {
 }  // namespace
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
-                        long budget, SearchStop& stop) {
-  return Search(letters, level, random, stop).run(budget);
+                        const PlaceLimits& limits, SearchStop& stop) {
+  return Search(letters, level, random, stop).run(limits);
 }
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget) {
   SearchStop never;
-  return PlaceWords(letters, level, random, budget, never);
+  return PlaceWords(letters, level, random, PlaceLimits{budget, budget / 20}, never);
 }
 
 }  // namespace lexigrid::maker

@@ -17,20 +17,20 @@ namespace lexigrid::maker {
 // forward; hard: all four, read forward or backward.
 enum class Level { Easy, Medium, Hard };
 
-// How the words are put on the grid. Search is the maker's own; Restarts is the placement
-// the bundled book was made with (many short restarts), kept so that its files can be made
-// again byte for byte: the players' saved games refer to their cells.
-enum class PlacementMethod { Search, Restarts };
-
 std::optional<Level> ParseLevel(std::string_view name);  // "easy", "medium" or "hard"
 std::vector<Step> StepsOf(Level level);
-// "search" or "restarts"
-std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
 
 // How many candidate placements one puzzle may try in all before the maker gives up.
 // Enough for the tightest lists that fit (40 words of 4-8 letters in rows and columns);
-// a list that needs more almost never fits, and a failure should come soon.
+// a list that needs more almost never fits. On the tightest lists it takes about a second.
 inline constexpr long kPlacementBudget = 120000;
+
+// How long one search may go on: budget tried placements in all, and once hopelessAfter of
+// them are spent while it is still several words short of the end it gives up.
+struct PlaceLimits {
+  long budget = kPlacementBudget;
+  long hopelessAfter = kPlacementBudget / 20;
+};
 
 struct PlaceOutcome {
   bool complete = false;
@@ -48,11 +48,12 @@ struct PlaceOutcome {
 // letters with those already placed, tried first at its most sharing, snuggest positions,
 // with a random part in each score so that restarts differ. A word that fits nowhere may
 // make room by moving one word already placed. The search stops after budget tried
-// placements in all, or earlier when it stays several words short of the end, or as soon as
-// stop is due. The same letters, level and generator state give the same result unless it
-// stopped.
+// placements in all, or earlier when it stays several words short of the end (see
+// PlaceLimits), or as soon as stop is due. The same letters, level, limits and generator
+// state give the same result unless it stopped.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
-                        long budget, SearchStop& stop);
+                        const PlaceLimits& limits, SearchStop& stop);
+// The same with budget tried placements, giving up after a twentieth of them, never stopped.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 

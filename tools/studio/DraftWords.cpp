@@ -1,6 +1,8 @@
 // DraftWords.cpp: splitting the field into words, and finding the line each problem names.
 #include "tools/studio/DraftWords.h"
 
+#include <algorithm>
+
 namespace lexigrid::studio {
 
 namespace {
@@ -105,6 +107,40 @@ std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::Mak
     problems.push_back({Quoted(word) + " was left out", LineOf(lines, word)});
   }
   return problems;
+}
+
+std::vector<WordProblem> BlockedWarnings(std::string_view text, const maker::MadePuzzle& puzzle,
+                                         const maker::BlockedWords& blocked,
+                                         std::vector<int>& cells) {
+  std::vector<WordProblem> warnings;
+  if (blocked.empty() || puzzle.letterLine.size() != maker::Grid{}.size()) return warnings;
+  maker::Grid grid{};
+  std::copy(puzzle.letterLine.begin(), puzzle.letterLine.end(), grid.begin());
+  const std::vector<std::string_view> lines = FieldLines(text);
+  std::vector<std::string> seen;
+  for (const maker::BlockedReading& reading : blocked.readings(grid)) {
+    for (int i = 0; i < static_cast<int>(reading.word.size()); ++i) {
+      cells.push_back(reading.where.cellAt(i));
+    }
+    if (std::find(seen.begin(), seen.end(), reading.word) != seen.end()) continue;
+    seen.push_back(reading.word);
+    const std::string backward(reading.word.rbegin(), reading.word.rend());
+    bool named = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!IsWordLine(lines[i])) continue;
+      const std::string letters = maker::GridLetters(Trimmed(lines[i]));
+      if (letters.find(reading.word) == std::string::npos &&
+          letters.find(backward) == std::string::npos) {
+        continue;
+      }
+      warnings.push_back({Quoted(Trimmed(lines[i])) + " holds the blocked word " +
+                              reading.word + ": it stays, as it is one of your words",
+                          static_cast<int>(i)});
+      named = true;
+    }
+    if (!named) warnings.push_back({"the grid spells the blocked word " + reading.word, -1});
+  }
+  return warnings;
 }
 
 }  // namespace lexigrid::studio

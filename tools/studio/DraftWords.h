@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/maker/BlockedWords.h"
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/maker/WordList.h"
 
@@ -37,5 +38,12 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
 // what to try.
 std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::MakeOutcome& outcome,
                                          std::size_t wanted);
+
+// The blocked words the made grid still spells: only the list's own words can, since the
+// filler never does. Each is a warning, not a refusal (it is the teacher's word), on the
+// line of every word that holds it; cells gets each reading's grid indexes.
+std::vector<WordProblem> BlockedWarnings(std::string_view text, const maker::MadePuzzle& puzzle,
+                                         const maker::BlockedWords& blocked,
+                                         std::vector<int>& cells);
 
 }  // namespace lexigrid::studio

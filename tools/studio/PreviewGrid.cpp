@@ -61,6 +61,21 @@ void PreviewGrid::clearPuzzle() {
   showPuzzle(blank);
 }
 
+void PreviewGrid::markCells(const std::vector<int>& cells) {
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      model_.item(row, column)->setData(QVariant(), Qt::BackgroundRole);
+      model_.item(row, column)->setData(QVariant(), Qt::ToolTipRole);
+    }
+  }
+  for (const int cell : cells) {
+    if (cell < 0 || cell >= kSide * kSide) continue;
+    QStandardItem* item = model_.item(cell / kSide, cell % kSide);
+    item->setBackground(QColor(255, 200, 160));
+    item->setToolTip(QStringLiteral("Part of a blocked word"));
+  }
+}
+
 void PreviewGrid::setAnswersShown(bool shown) {
   answersShown_ = shown;
   viewport()->update();

@@ -24,6 +24,8 @@ class PreviewGrid : public QTableView {
   // An empty grid, for a list that cannot be made.
   void clearPuzzle();
   void setAnswersShown(bool shown);
+  // Cells (grid indexes 0..224) that spell a blocked word, shaded as a warning.
+  void markCells(const std::vector<int>& cells);
   bool answersShown() const { return answersShown_; }
   // The letters shown, row by row, a blank for an empty cell.
   std::string letters() const;

@@ -21,6 +21,7 @@ maker::MakeRequest MakeRequestOf(const PreviewRequest& request, std::stop_token 
   made.level = request.level;
   made.seed = request.seed;
   made.pick = request.pick;
+  made.blocked = request.blocked;
   made.stop = std::move(stop);
   return made;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -20,6 +21,8 @@ struct PreviewRequest {
   maker::Level level = maker::Level::Medium;
   std::uint64_t seed = 1;
   std::optional<std::size_t> pick;
+  // The words no filler letters may spell; null blocks nothing.
+  std::shared_ptr<const maker::BlockedWords> blocked;
   friend bool operator==(const PreviewRequest&, const PreviewRequest&) = default;
 };
 

@@ -361,7 +361,13 @@ void StudioWindow::draftChanged() {
 void StudioWindow::makePreview() {
   editPause_->stop();
   const std::string text = ToUtf8(words_->toPlainText());
-  const DraftWords draft = ReadDraftWords(text, pick());
+  DraftWords draft = ReadDraftWords(text, pick());
+  if (!places_.blocked) {
+    draft.problems.insert(draft.problems.begin(),
+                          {places_.blockedError.empty() ? "the list of blocked words is missing"
+                                                        : places_.blockedError,
+                           -1});
+  }
   if (!draft.problems.empty()) {
     maker_.cancel();
     shown_.reset();
@@ -372,7 +378,7 @@ void StudioWindow::makePreview() {
     return;
   }
   statusBar()->showMessage(QStringLiteral("Making the grid…"));
-  maker_.request(PreviewRequest{draft.words, level(), seed_, pick()});
+  maker_.request(PreviewRequest{draft.words, level(), seed_, pick(), places_.blocked});
 }
 
 void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeOutcome& outcome) {
@@ -387,7 +393,10 @@ void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeO
     shown_ = outcome.puzzle;
     shownRequest_ = request;
     grid_->showPuzzle(PrintPuzzleOf("", outcome.puzzle));
-    showProblems({});
+    std::vector<int> cells;
+    showProblems(BlockedWarnings(ToUtf8(words_->toPlainText()), outcome.puzzle,
+                                 request.blocked ? *request.blocked : maker::NoBlockedWords(), cells));
+    grid_->markCells(cells);
     statusBar()->showMessage(QStringLiteral("%1 words in the grid").arg(outcome.puzzle.words.size()));
   }
   updateActions();

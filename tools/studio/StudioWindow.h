@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "tools/maker/BlockedWords.h"
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/studio/ClassSet.h"
 #include "tools/studio/PreviewMaker.h"
@@ -35,6 +37,10 @@ struct StudioPlaces {
   std::string dataError;             // when there is no usable data folder: why
   std::filesystem::path themes;      // the bundled themed word lists; empty when not found
   QString game;                      // the game's program, for Play
+  // The blocked words: the shipped list and the data folder's. Null when they cannot be
+  // read, and then blockedError says why and no grid is made.
+  std::shared_ptr<const maker::BlockedWords> blocked;
+  std::string blockedError;
 };
 
 // What the window asks of the desktop, so that tests answer instead of a person.

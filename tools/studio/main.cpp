@@ -13,6 +13,7 @@
 
 #include "launch/BundledFiles.h"
 #include "launch/DataFolder.h"
+#include "tools/maker/BlockedWordList.h"
 #include "tools/studio/StudioWindow.h"
 
 namespace {
@@ -119,6 +120,13 @@ int main(int argc, char** argv) {
   places.themes = lexigrid::launch::FindBundledFolder(
       {exe, LEXIGRID_INSTALLED_WORDS, LEXIGRID_BUILD_FOLDER, LEXIGRID_SOURCE_WORDS});
   places.game = FindGame(exe);
+  // The maker's own lists: the shipped one and the one in the folder the studio saves in.
+  lexigrid::maker::BlockedListSources sources = lexigrid::maker::DefaultBlockedListSources();
+  if (!places.dataFolder.empty()) sources.dataFolder = places.dataFolder / lexigrid::maker::kBlockedListName;
+  lexigrid::maker::LoadedBlockedWords blocked = lexigrid::maker::LoadBlockedWords(sources);
+  places.blocked = blocked.words;
+  places.blockedError = blocked.error;
+  if (!blocked.words) std::cerr << "lexigrid-studio: " << blocked.error << "\n";
 
   lexigrid::studio::StudioWindow window(places);
   if (wordList) window.openWordList(QString::fromStdString(*wordList));

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -41,6 +42,7 @@ class StudioWindowTest : public ::testing::Test {
     places.dataFolder = data.root();
     places.themes = themes.root();
     places.game = QStringLiteral("/games/lexigrid");
+    places.blocked = std::make_shared<const maker::BlockedWords>(std::vector<std::string>{"PLUM", "ZZQ"});
     desk.tell = [this](const QString&, const QString& text) { told.push_back(text.toStdString()); };
     desk.start = [this](const QString& program, const QStringList& args) {
       started.push_back(program.toStdString() + " " + args.join(' ').toStdString());
@@ -185,6 +187,36 @@ TEST_F(StudioWindowTest, WordsThatCannotBeMadeShowTheirProblemAndSaveNothing) {
   EXPECT_FALSE(named<QAbstractButton>("Save to book")->isEnabled());
   EXPECT_FALSE(window->saveToBook());
   EXPECT_TRUE(data.names().empty());
+}
+
+TEST_F(StudioWindowTest, ABlockedWordOfTheListIsMarkedButKept) {
+  open();
+  type("Fruit", kTenWords);
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  EXPECT_TRUE(problems->item(0)->text().contains("blocked word PLUM")) << problems->item(0)->text().toStdString();
+  // Its four cells are shaded in the preview, and nothing else is.
+  int shaded = 0;
+  auto* model = window->preview().model();
+  for (int row = 0; row < 15; ++row) {
+    for (int column = 0; column < 15; ++column) {
+      shaded += model->data(model->index(row, column), Qt::BackgroundRole).isValid() ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(4, shaded);
+  click("Save to book");
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(StudioWindowTest, WithoutTheBlockedListNoGridIsMade) {
+  places.blocked = nullptr;
+  places.blockedError = "the shipped list of blocked words was not found";
+  open();
+  type("Fruit", kTenWords);
+  EXPECT_FALSE(window->shownPuzzle().has_value());
+  EXPECT_EQ("the shipped list of blocked words was not found",
+            named<QListWidget>("Problems")->item(0)->text().toStdString());
 }
 
 TEST_F(StudioWindowTest, ANewerEditStopsTheStaleRunAndOnlyItsOwnGridIsShown) {

@@ -1,0 +1,228 @@
+// BlockedRepair.cpp: moving the words of a blocked reading, one or two at a time, where they fit.
+#include "tools/maker/BlockedRepair.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "tools/maker/BlockedReadings.h"
+
+namespace lexigrid::maker {
+
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The letters of every word but those left out.
+Grid LettersOf(const std::vector<Placement>& placements, const std::vector<std::string>& letters,
+               std::size_t leftOut, std::size_t alsoLeftOut = kNone) {
+  Grid grid{};
+  grid.fill(kEmpty);
+  for (std::size_t w = 0; w < placements.size(); ++w) {
+    if (w == leftOut || w == alsoLeftOut) continue;
+    for (int i = 0; i < placements[w].length; ++i) {
+      grid[static_cast<std::size_t>(placements[w].cellAt(i))] =
+          letters[w][static_cast<std::size_t>(i)];
+    }
+  }
+  return grid;
+}
+
+bool Covers(const Placement& word, int cell) {
+  for (int i = 0; i < word.length; ++i) {
+    if (word.cellAt(i) == cell) return true;
+  }
+  return false;
+}
+
+bool Crosses(const Placement& word, const Placement& reading) {
+  for (int k = 0; k < reading.length; ++k) {
+    if (Covers(word, reading.cellAt(k))) return true;
+  }
+  return false;
+}
+
+// True when word fits at p on grid: each cell empty or holding its letter, and at least one
+// empty, so that it does not lie wholly on the letters of others.
+bool Fits(const Grid& grid, const Placement& p, const std::string& word) {
+  const char first = grid[static_cast<std::size_t>(p.row * kSide + p.col)];
+  if (first != kEmpty && first != word[0]) return false;  // most positions fail here, at once
+  if (!FitsOnGrid(p)) return false;
+  bool fresh = false;
+  for (int i = 0; i < p.length; ++i) {
+    const char held = grid[static_cast<std::size_t>(p.cellAt(i))];
+    if (held == kEmpty) {
+      fresh = true;
+    } else if (held != word[static_cast<std::size_t>(i)]) {
+      return false;
+    }
+  }
+  return fresh;
+}
+
+void Put(Grid& grid, const Placement& p, const std::string& word) {
+  for (int i = 0; i < p.length; ++i)
+    grid[static_cast<std::size_t>(p.cellAt(i))] = word[static_cast<std::size_t>(i)];
+}
+
+// True when each word reads on grid once, where it lies; the filler could not mend a second
+// reading on placed letters either.
+bool EachReadsOnce(const Grid& grid, const std::vector<std::string>& letters) {
+  for (const std::string& word : letters) {
+    if (CountReadings(grid, word) != 1) return false;
+  }
+  return true;
+}
+
+class Repair {
+ public:
+  Repair(Grid& grid, std::vector<Placement>& placements, const std::vector<std::string>& letters,
+         const std::vector<Step>& steps, const BlockedWords& blocked, Prng& random)
+      : grid_(grid),
+        placements_(placements),
+        letters_(letters),
+        steps_(steps),
+        blocked_(blocked),
+        random_(random),
+        positions_(static_cast<std::uint32_t>(kCells * steps.size())),
+        shown_(ShownBlockedReadings(grid, placements, blocked)) {}
+
+  bool run() {
+    // A placement that spells a word twice is given up by the filler anyway; moving words
+    // would only change which placement comes next.
+    if (shown_.empty()) return true;
+    if (!EachReadsOnce(grid_, letters_)) return true;
+    for (int move = 0; move < kBlockedRepairMoves; ++move) {
+      if (!moveOnce()) return false;
+      if (shown_.empty()) return true;
+    }
+    return false;
+  }
+
+ private:
+  // One move that leaves fewer readings: a word of some reading alone, else a word of some
+  // reading into a place another word leaves, that word going elsewhere.
+  bool moveOnce() {
+    coverers_.fill({kNone, kNone});
+    for (std::size_t w = 0; w < placements_.size(); ++w) {
+      for (int i = 0; i < placements_[w].length; ++i) {
+        auto& [first, second] = coverers_[static_cast<std::size_t>(placements_[w].cellAt(i))];
+        (first == kNone ? first : second) = w;
+      }
+    }
+    for (const bool pair : {false, true}) {
+      for (std::size_t r = 0; r < shown_.size(); ++r) {
+        std::vector<std::size_t> involved;
+        for (std::size_t w = 0; w < placements_.size(); ++w) {
+          if (Crosses(placements_[w], shown_[r].where)) involved.push_back(w);
+        }
+        random_.shuffle(involved);
+        for (const std::size_t w : involved) {
+          if (pair ? moveWithAnother(w) : moveAlone(w)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // The n-th of the positions, counted on from first.
+  Placement PositionAt(std::uint32_t first, std::uint32_t n, int length) const {
+    const std::uint32_t at = (first + n) % positions_;
+    const int cell = static_cast<int>(at / steps_.size());
+    return {cell / kSide, cell % kSide, steps_[at % steps_.size()], length};
+  }
+
+  bool moveAlone(std::size_t w) {
+    const Grid rest = LettersOf(placements_, letters_, w);
+    const Placement old = placements_[w];
+    const std::uint32_t first = random_.below(positions_);
+    for (std::uint32_t n = 0; n < positions_; ++n) {
+      const Placement p = PositionAt(first, n, old.length);
+      if (p == old || !Fits(rest, p, letters_[w])) continue;
+      Grid trial = rest;
+      Put(trial, p, letters_[w]);
+      if (accept(trial, {{w, p}})) return true;
+    }
+    return false;
+  }
+
+  // Positions of w whose only clashing letters are those of one other word v: v is lifted,
+  // w put there and v put wherever it then fits.
+  bool moveWithAnother(std::size_t w) {
+    const Grid rest = LettersOf(placements_, letters_, w);
+    const Placement old = placements_[w];
+    const std::uint32_t first = random_.below(positions_);
+    for (std::uint32_t n = 0; n < positions_; ++n) {
+      const Placement p = PositionAt(first, n, old.length);
+      if (p == old || !FitsOnGrid(p)) continue;
+      const std::size_t v = OnlyClash(rest, p, w);
+      if (v == kNone) continue;
+      Grid two = LettersOf(placements_, letters_, w, v);
+      if (!Fits(two, p, letters_[w])) continue;
+      Put(two, p, letters_[w]);
+      const Placement oldV = placements_[v];
+      const std::uint32_t firstV = random_.below(positions_);
+      for (std::uint32_t m = 0; m < positions_; ++m) {
+        const Placement q = PositionAt(firstV, m, oldV.length);
+        if (q == oldV || !Fits(two, q, letters_[v])) continue;
+        Grid trial = two;
+        Put(trial, q, letters_[v]);
+        if (accept(trial, {{w, p}, {v, q}})) return true;
+      }
+    }
+    return false;
+  }
+
+  // The one word whose letters clash with w at p, or kNone when none or several do.
+  std::size_t OnlyClash(const Grid& rest, const Placement& p, std::size_t w) const {
+    std::size_t clash = kNone;
+    for (int i = 0; i < p.length; ++i) {
+      const int cell = p.cellAt(i);
+      const char held = rest[static_cast<std::size_t>(cell)];
+      if (held == kEmpty || held == letters_[w][static_cast<std::size_t>(i)]) continue;
+      // A clashing cell is held by one or two words besides w (crossings are of two).
+      const auto [first, second] = coverers_[static_cast<std::size_t>(cell)];
+      const std::size_t v = first == w ? second : first;
+      if ((first != w && second != w && second != kNone) || v == kNone) return kNone;
+      if (clash != kNone && clash != v) return kNone;
+      clash = v;
+    }
+    return clash;
+  }
+
+  // Takes trial, with the words of moves on their new cells, when it shows fewer readings
+  // and every word still reads once.
+  bool accept(const Grid& trial, const std::vector<std::pair<std::size_t, Placement>>& moves) {
+    std::vector<Placement> placements = placements_;
+    for (const auto& [w, p] : moves) placements[w] = p;
+    std::vector<BlockedReading> after = ShownBlockedReadings(trial, placements, blocked_);
+    if (after.size() >= shown_.size() || !EachReadsOnce(trial, letters_)) return false;
+    grid_ = trial;
+    placements_ = std::move(placements);
+    shown_ = std::move(after);
+    return true;
+  }
+
+  Grid& grid_;
+  std::vector<Placement>& placements_;
+  const std::vector<std::string>& letters_;
+  const std::vector<Step>& steps_;
+  const BlockedWords& blocked_;
+  Prng& random_;
+  const std::uint32_t positions_;
+  std::vector<BlockedReading> shown_;
+  // The first and the last word on each cell (kNone for none) before the move being looked
+  // for. A cell of three words keeps two; lifting one of them then leaves the cell held, so
+  // a position over it never fits, as it should not.
+  std::array<std::pair<std::size_t, std::size_t>, kCells> coverers_{};
+};
+
+}  // namespace
+
+bool RepairBlockedReadings(Grid& grid, std::vector<Placement>& placements,
+                           const std::vector<std::string>& letters, const std::vector<Step>& steps,
+                           const BlockedWords& blocked, Prng& random) {
+  return Repair(grid, placements, letters, steps, blocked, random).run();
+}
+
+}  // namespace lexigrid::maker
