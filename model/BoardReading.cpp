@@ -15,6 +15,7 @@ namespace {
 // The letters stay in the store from a puzzle's start until the board is cleared.
 bool PuzzleOnBoard(const GameState& state) { return state.letterStore->count() > 0; }
 
+
 int ColumnOf(CellId id) { return ColumnOfCellNumber(CellNumberOf(id)); }
 int RowOf(CellId id) { return RowOfCellNumber(CellNumberOf(id)); }
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -43,13 +44,18 @@ void AddWord(std::vector<CellReading>& cells, int column, int row, std::string_v
 
 }  // namespace
 
+bool BoardShowsComplete(const GameState& state) {
+  return PuzzleOnBoard(state) && !state.puzzleActive && state.wordsLeft <= 0;
+}
+
 std::string BoardName(const GameState& state) {
+  if (BoardShowsComplete(state)) return state.currentTitle + ": puzzle complete";
   return PuzzleOnBoard(state) ? state.currentTitle : std::string("Board");
 }
 
 std::vector<CellReading> ReadBoard(const GameState& state) {
   std::vector<CellReading> cells(static_cast<std::size_t>(kCellCount));
-  if (!PuzzleOnBoard(state)) return cells;
+  if (!PuzzleOnBoard(state) || BoardShowsComplete(state)) return cells;
   for (int p = 0; p < kCellCount; ++p) {
     const std::size_t at = static_cast<std::size_t>(p);
     const char letter = at < state.gridLine.size() ? state.gridLine[at] : ' ';

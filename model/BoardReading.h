@@ -14,10 +14,16 @@ struct CellReading {
   friend bool operator==(const CellReading&, const CellReading&) = default;
 };
 
-// The puzzle's title while a puzzle is on the board (active or just completed), else "Board".
+// Whether the puzzle on the board is over, its last word found: the board shows erased then,
+// until the next puzzle, and reads so.
+bool BoardShowsComplete(const GameState& state);
+
+// The puzzle's title while a puzzle is on the board, "<title>: puzzle complete" once its last
+// word is found (the board shows erased then), else "Board".
 std::string BoardName(const GameState& state);
 
-// kGridRows x kGridColumns readings, row by row. A found word covers the cells on the straight
+// kGridRows x kGridColumns readings, row by row, all empty without a puzzle on the board and
+// after its last word is found. A found word covers the cells on the straight
 // line from its first cell to its last; one whose cells lie on no line (only a damaged
 // progress file gives one) covers those two cells alone, and cells outside the board none.
 std::vector<CellReading> ReadBoard(const GameState& state);

@@ -11,7 +11,7 @@
 namespace lexigrid {
 
 // Keeps a copy of what BoardName and ReadBoard read of a state (whether a puzzle is on the
-// board, its title, letters, words and finds), so that whoever tells a screen reader of the
+// board and whether it is over, its title, letters, words and finds), so that whoever tells a screen reader of the
 // board reads it again only when that has changed: far cheaper than the readings themselves.
 class BoardReadingWatch {
  public:
@@ -22,6 +22,7 @@ class BoardReadingWatch {
  private:
   bool seen_ = false;
   bool onBoard_ = false;
+  bool complete_ = false;
   std::string title_;
   std::string gridLine_;
   std::vector<PuzzleWord> words_;

@@ -1,8 +1,10 @@
 // Accessibility.cpp: what a screen reader sees of our windows and cell grids.
 #include "platform/internal/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -52,6 +54,22 @@ class WindowAccessible : public QAccessibleWidget {
       shown.push_back(child);
     }
     return shown;
+  }
+};
+
+// The property that marks a static text read with a label before its text.
+constexpr char kReadLabel[] = "lexigridReadLabel";
+
+// A static text read as its label and its text, "Time 01:23", at the moment it is asked.
+class LabelledTextAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelledTextAccessible(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const auto* label = static_cast<const QLabel*>(widget());
+    return label->property(kReadLabel).toString() + QLatin1Char(' ') + label->text();
   }
 };
 
@@ -123,17 +141,58 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   int column_;
 };
 
+// What a grid last had to say of itself: a notification of the grid's window, outside the
+// tree, that a screen reader speaks as it shows without moving its focus.
+class NoticeAccessible : public QAccessibleInterface {
+ public:
+  explicit NoticeAccessible(CellGridWidget* grid) : grid_(grid) {}
+
+  void say(const QString& text) { text_ = text; }
+
+  bool isValid() const override { return grid_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_->window()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invalid = grid_ == nullptr;
+    return s;
+  }
+
+ private:
+  QPointer<CellGridWidget> grid_;
+  QString text_;
+};
+
 // A grid as a table named by the grid's name, its cells its children row by row.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(CellGridWidget* grid)
-      : QAccessibleWidget(grid, QAccessible::Table),
+      : QAccessibleWidget(grid, QAccessible::Grouping),
         cells_(static_cast<std::size_t>(grid->rows() * grid->columns()), 0) {}
 
   ~GridAccessible() override {
     for (QAccessible::Id id : cells_) {
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
     }
+    if (notice_ != 0) QAccessible::deleteAccessibleInterface(notice_);
+  }
+
+  NoticeAccessible* notice() {
+    if (notice_ == 0) notice_ = QAccessible::registerAccessibleInterface(new NoticeAccessible(grid()));
+    return static_cast<NoticeAccessible*>(QAccessible::accessibleInterface(notice_));
   }
 
   CellGridWidget* grid() const { return static_cast<CellGridWidget*>(widget()); }
@@ -209,22 +268,112 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
  private:
   mutable std::vector<QAccessible::Id> cells_;  // 0 until the cell is first asked for
+  QAccessible::Id notice_ = 0;                  // 0 until the grid first says something
 };
+
+// The widget an event is about: its own object, or the nearest widget above the part of one
+// (a cell, a row) it names.
+QWidget* WidgetOf(const QAccessibleEvent& event) {
+  if (auto* widget = qobject_cast<QWidget*>(event.object())) return widget;
+  for (QAccessibleInterface* i = event.accessibleInterface(); i; i = i->parent()) {
+    if (auto* widget = qobject_cast<QWidget*>(i->object())) return widget;
+  }
+  return nullptr;
+}
+
+void ToScreenReader(QAccessibleEvent* event);
+
+// Qt hands an event to the desktop's accessibility bridge only while no handler is installed.
+void Forward(QAccessibleEvent* event) {
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&ToScreenReader);
+}
+
+void ToScreenReader(QAccessibleEvent* event) {
+  if (!ReachesScreenReader(*event)) return;
+  // Qt has already brought its own record of a list's rows up to date; handing the change on
+  // would make it do so twice, and a reader asks for the rows it reads anyway.
+  if (event->type() == QAccessible::TableModelChanged) return;
+  if (event->type() == QAccessible::Focus) {
+    if (QAccessibleInterface* part = FocusedPart(*event)) {
+      QAccessibleEvent focus(part, QAccessible::Focus);
+      Forward(&focus);
+      return;
+    }
+  }
+  Forward(event);
+}
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* grid = dynamic_cast<CellGridWidget*>(object)) return new GridAccessible(grid);
   if (auto* area = dynamic_cast<ClientArea*>(object)) return new WindowAccessible(area);
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label && label->property(kReadLabel).isValid()) return new LabelledTextAccessible(label);
   return nullptr;
 }
 
 }  // namespace
 
+// Qt forgets both with its application object, so each new window installs them again; a
+// factory already installed is not added twice.
 void InstallAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&Factory);
-    return true;
-  }();
-  (void)installed;
+  QAccessible::installFactory(&Factory);
+  QAccessible::installUpdateHandler(&ToScreenReader);
+}
+
+bool ReachesScreenReader(const QAccessibleEvent& event) {
+  QWidget* widget = WidgetOf(event);
+  if (!widget) return true;
+  for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    if (w->isHidden()) return false;
+  }
+  // A list moves its current row when the game changes it (a found word leaves the list):
+  // that is no focus of the player's.
+  if (event.type() == QAccessible::Focus && qobject_cast<QAbstractItemView*>(widget) &&
+      !widget->hasFocus()) {
+    return false;
+  }
+  return true;
+}
+
+QAccessibleInterface* FocusedPart(const QAccessibleEvent& event) {
+  if (event.type() != QAccessible::Focus || event.child() >= 0) return nullptr;
+  if (auto* grid = dynamic_cast<CellGridWidget*>(event.object())) {
+    return GridCellInterface(*grid, grid->currentRow(), grid->currentColumn());
+  }
+  if (auto* view = qobject_cast<QAbstractItemView*>(event.object())) {
+    const int row = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    return table && row >= 0 ? table->cellAt(row, 0) : nullptr;
+  }
+  return nullptr;
+}
+
+void AnnounceFromGrid(CellGridWidget& grid, const QString& text) {
+  auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+  if (!table || text.isEmpty()) return;
+  NoticeAccessible* notice = table->notice();
+  notice->say(text);
+  QAccessibleEvent event(notice, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+}
+
+QString LastAnnouncement(CellGridWidget& grid) {
+  auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+  return table ? table->notice()->text(QAccessible::Name) : QString();
+}
+
+void ReadWithLabel(QWidget& text, const QString& label) {
+  text.setProperty(kReadLabel, label);
+  // A text with a name of its own sends no name change as its text changes.
+  text.setAccessibleName(label);
+  // Qt made the text's reading as the text was built; the next one asked for is ours.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&text)) {
+    if (!dynamic_cast<LabelledTextAccessible*>(made))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 QAccessibleInterface* GridCellInterface(CellGridWidget& grid, int row, int column) {

@@ -1,6 +1,7 @@
 // CellGrid.h: a handle onto one cell grid control of a window.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -29,6 +30,11 @@ class CellGrid {
   void setCurrent(int row, int column);
   // The one selected cell; row -1 selects none.
   void setSelected(int row, int column);
+  // Says text to a screen reader at once (what just happened on the grid), as a notification
+  // of the grid's window: the reader's focus stays on the grid. Empty text says nothing.
+  void announce(std::string_view text);
+  // The text last announced, as UTF-8; empty before the first.
+  std::string lastAnnouncement() const;
 
   CellGridWidget* control() const { return control_; }
 

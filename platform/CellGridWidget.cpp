@@ -141,8 +141,8 @@ void CellGridWidget::focusInEvent(QFocusEvent* event) {
   message.msg = Msg::SetFocus;
   message.id = id_;
   send(message);
-  // The table took the focus; a screen reader speaks the cell that has it within.
-  AnnounceCell(*this, currentRow_, currentColumn_, QAccessible::Focus);
+  // The table's own focus event that follows reaches a screen reader as the current cell's
+  // (FocusedPart), so entering the board names the cell.
 }
 
 void CellGridWidget::focusOutEvent(QFocusEvent* event) {
@@ -177,6 +177,14 @@ void CellGrid::setCurrent(int row, int column) {
 
 void CellGrid::setSelected(int row, int column) {
   if (control_) control_->setSelected(row, column);
+}
+
+void CellGrid::announce(std::string_view text) {
+  if (control_) AnnounceFromGrid(*control_, DecodeText(text));
+}
+
+std::string CellGrid::lastAnnouncement() const {
+  return control_ ? LastAnnouncement(*control_).toStdString() : std::string();
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/internal/Accessibility.h"
 #include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/ClientArea.h"
 #include "platform/DeviceContext.h"
@@ -206,6 +207,15 @@ void Window::setCaption(std::string_view caption) {
   impl_->captionText = std::string(caption);
   impl_->captionSet = true;
   if (impl_->client) impl_->client->setWindowTitle(DecodeText(caption));
+}
+
+void Window::setItemLabel(int id, std::string_view label) {
+  const WindowControls::Item* item = std::as_const(impl_->controls).find(id);
+  if (item && item->widget) ReadWithLabel(*item->widget, DecodeText(label));
+}
+
+void Window::setDescription(std::string_view description) {
+  if (impl_->client) impl_->client->setAccessibleDescription(DecodeText(description));
 }
 
 std::string Window::caption() const { return impl_->captionText; }

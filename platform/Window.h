@@ -113,6 +113,13 @@ class Window {
   CellGrid cellGrid(int id);  // a handle onto nothing when id names no cell grid
   // The name a screen reader gives the control; what the control shows stays as it is.
   void setItemName(int id, std::string_view name);
+  // A static text that a screen reader reads as label and its text ("Time 01:23") whenever
+  // it is asked, however often the text changes; a change is never announced by itself.
+  void setItemLabel(int id, std::string_view label);
+  // What a screen reader says of the window beside its caption (a window that shares its
+  // caption with another tells them apart by this); the caption stays as it is. The window
+  // must be created.
+  void setDescription(std::string_view description);
   // Ctrl and letter (a to z), pressed while this window is active, send command commandId
   // with kButtonClicked, as a click on a button would. The window must be created.
   void setAccelerator(char letter, int commandId);

@@ -31,14 +31,14 @@ constexpr std::array kSelectControls = {
     ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 131, 151, 40, 14, kButton},
 };
 
-// As above, with a Delete button between Ok and Cancel.
+// As above, with a Delete button between Ok and Cancel; Tab visits them as they stand.
 constexpr std::array kSelectRestoreControls = {
     ControlTemplate{ControlKind::ListBox, ids::kTitleList, "", 9, 8, 224, 134, kTitleListStyle},
     ControlTemplate{ControlKind::ListBox, ids::kFileNameList, "", 18, 148, 16, 17,
                     kFileNameListStyle},
     ControlTemplate{ControlKind::PushButton, ids::kOk, "Ok", 51, 148, 40, 14, kButton},
-    ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 151, 148, 40, 14, kButton},
     ControlTemplate{ControlKind::PushButton, ids::kDelete, "Delete", 101, 148, 40, 14, kButton},
+    ControlTemplate{ControlKind::PushButton, ids::kCancel, "Cancel", 151, 148, 40, 14, kButton},
 };
 
 constexpr std::array kSelectionTemplates = {

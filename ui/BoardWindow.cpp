@@ -52,6 +52,7 @@ std::int16_t Y16(const Message& m) { return static_cast<std::int16_t>(m.y); }
 BoardWindow::BoardWindow(platform::Application& app, GameState& state)
     : platform::Window(app, "LG_BUTTON_BAR", nullptr),
       state_(state),
+      announcer_(state, *this),
       painter_(state, *this),
       finder_(state, painter_, *this, *this, announcer_),
       mouse_(state, *this, *this, painter_, finder_, announcer_),
@@ -162,6 +163,7 @@ void BoardWindow::setupWindow() {
       platform::Rect{first.left, first.top, first.left + kGridWidth, first.top + kGridHeight},
       kGridRows, kGridColumns);
   setItemName(ids::kWordList, "Words");
+  setItemLabel(ids::kClock, "Time");
   setAccelerator('o', ids::kOpen);
   setAccelerator('s', ids::kSave);
   setAccelerator('r', ids::kRestore);
@@ -242,10 +244,6 @@ void BoardWindow::ShowMoreFun() {
 }
 
 platform::CellGrid BoardWindow::boardGrid() { return cellGrid(ids::kBoardGrid); }
-
-void BoardWindow::requestWindowClose() {
-  sendCommand(platform::kIdCancel);
-}
 
 bool BoardWindow::AgreesToClose() { return canClose(); }
 

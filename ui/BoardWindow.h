@@ -84,7 +84,6 @@ class BoardWindow : public platform::Window,
   void ShowMoreFun() override;
   // KeyboardWindow
   platform::CellGrid boardGrid() override;
-  void requestWindowClose() override;
   // ClosingWindow
   bool AgreesToClose() override;
   void CloseWindow() override;

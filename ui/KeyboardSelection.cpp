@@ -61,12 +61,9 @@ KeyboardSelection::KeyboardSelection(GameState& state, BoardCanvas& canvas, Keyb
     : state_(state), canvas_(canvas), window_(window), capture_(capture), selection_(selection) {}
 
 void KeyboardSelection::BoardKeyDown(int key, int keyState) {
+  // On the board Escape only gives up a started word: a press too many must not end the game.
   if (key == platform::kKeyEscape) {
-    if (KeyAnchored()) {
-      DropKeySelection();
-      return;
-    }
-    window_.requestWindowClose();
+    DropKeySelection();
     return;
   }
   if (!state_.puzzleActive) return;

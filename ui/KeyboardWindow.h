@@ -12,8 +12,6 @@ class KeyboardWindow {
   // The board's grid control, which takes the keys and is what a screen reader reads of
   // the board (a handle onto nothing before the window is set up).
   virtual platform::CellGrid boardGrid() = 0;
-  // The window's close request, as Escape makes it everywhere else in the window.
-  virtual void requestWindowClose() = 0;
 };
 
 }  // namespace lexigrid

@@ -29,7 +29,15 @@ void SelectPuzzleDialog::setupWindow() {
   state_.selectionValid = true;
   titleList.emplace(listBox(ids::kTitleList));
   fileNameList.emplace(listBox(ids::kFileNameList));
-  setItemName(ids::kTitleList, "Puzzles");
+  // Open and Restore share their caption; the one with Delete lists the saved puzzles, and a
+  // screen reader says so.
+  if (hasItem(ids::kDelete)) {
+    setItemName(ids::kTitleList, "Saved puzzles");
+    setDescription("Lists the saved puzzles: restore one, or delete it.");
+  } else {
+    setItemName(ids::kTitleList, "Puzzles");
+    setDescription("Lists the puzzles of the book: open one.");
+  }
   CentreOnScreen(*this);
   const int count = std::min<int>(state_.bookCount, static_cast<int>(state_.book.size()));
   for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ TEST(BoardReadingTest, EachCellNamesItsLetterAndTheFoundWordsThroughIt) {
   EXPECT_EQ(CellReading{}, ReadBoard(state)[0]) << "nothing on the board";
 
   state.currentTitle = "Cats";
+  state.puzzleActive = true;
   state.gridLine = std::string(225, 'X');
   state.gridLine[0] = 'C';
   state.gridLine[224] = ' ';
@@ -77,6 +79,8 @@ void PutCatsOnTheBoard(GameState& state) {
   state.puzzleWords[1] = PuzzleWord{"COW", "1", "3", "3"};
   state.foundCount = 1;
   state.found[0] = FoundWord{0, CellIdOfNumber(1), CellIdOfNumber(31), 1};
+  state.puzzleActive = true;
+  state.wordsLeft = 1;
 }
 
 // Each part of the state the readings are made of, changed alone, is seen; what they are not
@@ -97,6 +101,7 @@ TEST(BoardReadingWatchTest, SeesEveryChangeThatTheReadingsShow) {
     {"a word renamed", [](GameState& s) { s.puzzleWords[0].text = "COT"; }, true},
     {"a word's cells", [](GameState& s) { s.puzzleWords[0].end = "46"; }, true},
     {"the board cleared", [](GameState& s) { s.letterStore->clear(); }, true},
+    {"the last word found", [](GameState& s) { s.wordsLeft = 0; s.puzzleActive = false; }, true},
     // What they do not.
     {"the clock", [](GameState& s) { s.elapsedSeconds = 42; }, false},
     {"a drag", [](GameState& s) { s.dragging = true; s.shownLine = Line16{{1, 2}, {3, 4}}; }, false},
@@ -112,6 +117,44 @@ TEST(BoardReadingWatchTest, SeesEveryChangeThatTheReadingsShow) {
     change.apply(state);
     EXPECT_EQ(change.seen, watch.Changed(state)) << change.name;
     EXPECT_FALSE(watch.Changed(state)) << change.name << ": seen once";
+  }
+}
+
+// After the last word the board shows erased: its name says so and no cell has a letter. A
+// puzzle still in play, or with words left, reads as before.
+TEST(BoardReadingTest, ACompletedPuzzleReadsAsCompleteWithNoLetters) {
+  GameState state;
+  state.currentTitle = "Cats";
+  state.gridLine = std::string(225, 'C');
+  for (int p = 0; p < 225; ++p) state.letterStore->append("C");
+  state.puzzleWordCount = 1;
+  state.puzzleWords[0] = PuzzleWord{"CAT", "1", "31", "1"};
+  state.foundCount = 1;
+  state.found[0] = FoundWord{0, CellIdOfNumber(1), CellIdOfNumber(31), 1};
+  // clang-format off
+  const struct {
+    const char* name;
+    bool active;
+    int wordsLeft;
+    const char* boardName;
+    const char* firstLetter;
+  } cases[] = {
+      {"in play, words left", true, 1, "Cats", "C"},
+      {"in play, none left yet", true, 0, "Cats", "C"},
+      {"over: the last word found", false, 0, "Cats: puzzle complete", ""},
+      {"not in play, words left", false, 1, "Cats", "C"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    state.puzzleActive = c.active;
+    state.wordsLeft = static_cast<std::int16_t>(c.wordsLeft);
+    EXPECT_EQ(c.boardName, BoardName(state)) << c.name;
+    const std::vector<CellReading> cells = ReadBoard(state);
+    EXPECT_EQ(c.firstLetter, cells[0].name) << c.name;
+    if (*c.firstLetter == '\0') {
+      EXPECT_EQ("", cells[0].description) << c.name;
+      EXPECT_EQ(std::count(cells.begin(), cells.end(), CellReading{}), 225) << c.name;
+    }
   }
 }
 

@@ -32,6 +32,8 @@ std::string RoleName(QAccessibleInterface* iface) {
       return "list";
     case QAccessible::Table:
       return "table";
+    case QAccessible::Grouping:
+      return "grouping";
     case QAccessible::Cell:
       return "cell";
     case QAccessible::StaticText:
@@ -82,8 +84,8 @@ TEST_F(AccessibilityTest, TheMainWindowIsAWindowOfNamedControlsWithoutTheHiddenS
   EXPECT_EQ(QAccessible::Window, main->role());
   EXPECT_EQ("Lexigrid v1.0", Text(main));
   const std::vector<std::string> children = Children();
-  const std::vector<std::string> wanted = {"list Words",   "table Board",    "static Words",
-                                           "static Timer", "static 00:00",   "button Open",
+  const std::vector<std::string> wanted = {"list Words",   "grouping Board",    "static Words",
+                                           "static Timer", "static Time 00:00",   "button Open",
                                            "button Save",  "button Restore", "button Color",
                                            "button Fun",   "button Exit"};
   for (const std::string& w : wanted) {
@@ -174,6 +176,57 @@ TEST_F(AccessibilityTest, AFoundWordIsToldInItsCellsDescriptions) {
   }
   EXPECT_EQ("", Text(table->cellAt(1, 5), QAccessible::Description));
   EXPECT_EQ("", Text(table->cellAt(6, 5), QAccessible::Description));
+}
+
+// Open and Restore share their caption; the description and the list's name tell them apart,
+// and Tab runs over the buttons as they stand on the screen.
+TEST_F(AccessibilityTest, OpenAndRestoreAreToldApartAndTabFollowsTheScreen) {
+  WriteFile("LEXIGRID.SBK", BookFileText("Alpha\r\nALPHA\r\n"));
+  struct Seen {
+    std::string caption, description, list, row;
+    std::vector<std::string> tabs;
+  };
+  const auto look = [](Seen& seen) {
+    return [&seen](platform::Window& dialog) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog.widget());
+      seen.caption = Text(iface);
+      seen.description = Text(iface, QAccessible::Description);
+      QWidget* list = dialog.widget()->focusWidget();
+      seen.list = Text(QAccessible::queryAccessibleInterface(list));
+      seen.row = Text(
+          QAccessible::queryAccessibleInterface(list)->tableInterface()->cellAt(0, 0));
+      for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(dialog.widget()->focusWidget(), Qt::Key_Tab);
+        seen.tabs.push_back(
+            Text(QAccessible::queryAccessibleInterface(dialog.widget()->focusWidget())));
+      }
+      EndWith(platform::kIdCancel)(dialog);
+    };
+  };
+  Seen open, restore;
+  Answer(look(open));
+  Command(ids::kOpen);
+  Answer(look(restore));
+  Command(ids::kRestore);
+  EXPECT_EQ("Select a Puzzle", open.caption);
+  EXPECT_EQ("Select a Puzzle", restore.caption);
+  EXPECT_EQ("Lists the puzzles of the book: open one.", open.description);
+  EXPECT_EQ("Lists the saved puzzles: restore one, or delete it.", restore.description);
+  EXPECT_EQ("Puzzles", open.list);
+  EXPECT_EQ("Saved puzzles", restore.list);
+  EXPECT_EQ("Alpha", restore.row);
+  EXPECT_EQ((std::vector<std::string>{"Ok", "Cancel", "Puzzles", "Ok"}), open.tabs);
+  EXPECT_EQ((std::vector<std::string>{"Ok", "Delete", "Cancel", "Saved puzzles"}), restore.tabs);
+}
+
+// The clock reads as the time whenever asked, whatever it shows by then.
+TEST_F(AccessibilityTest, TheClockReadsAsTheTime) {
+  QAccessibleInterface* clock =
+      QAccessible::queryAccessibleInterface(platform::ItemWidget(*window, ids::kClock));
+  EXPECT_EQ("Time 00:00", Text(clock));
+  window->setItemText(ids::kClock, "01:23");
+  EXPECT_EQ("Time 01:23", Text(clock));
+  EXPECT_EQ("01:23", window->itemText(ids::kClock)) << "the screen shows the time alone";
 }
 
 TEST_F(AccessibilityTest, ADialogIsADialogNamedByItsCaptionWithItsTexts) {

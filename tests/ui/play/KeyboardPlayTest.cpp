@@ -206,6 +206,64 @@ TEST_F(KeyboardPlayTest, CtrlSSavesTheProgressAndCtrlRRestoresIt) {
   EXPECT_EQ(0, cursor->tableCellInterface()->rowIndex());
 }
 
+// Each step of a game by keys tells the screen reader what it did, through the board, so
+// the reader stays there; after the last word the board reads as complete, with no letters.
+TEST_F(KeyboardPlayTest, EveryStepOfAGameByKeysIsAnnouncedOnTheBoard) {
+  OpenPetsByKeyboard();
+  platform::CellGrid grid = window->cellGrid(ids::kBoardGrid);
+  EXPECT_EQ("", grid.lastAnnouncement()) << "nothing said before the first move";
+  Answer(playtest::Keys({Qt::Key_Return}));  // CONGRATULATIONS!
+  Answer(playtest::Keys({Qt::Key_Return}));  // More FUN puzzles!
+  using K = Qt::Key;
+  // clang-format off
+  const struct {
+    const char* what;
+    std::vector<K> keys;
+    const char* said;
+  } steps[] = {
+      {"anchor on C", {K::Key_Space}, "Word started at C, row 1, column 1."},
+      {"CATS", {K::Key_Right, K::Key_Right, K::Key_Right, K::Key_Return}, "Found CATS. 2 words left."},
+      {"anchor on S", {K::Key_Right, K::Key_Right, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Enter}, "Word started at S, row 6, column 6."},
+      {"DOGS backwards", {K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Space}, "Found DOGS. 1 word left."},
+      {"D to the next letter", {K::Key_Space, K::Key_Right, K::Key_Space}, "No word there."},
+      {"a moved cursor says nothing new", {K::Key_Left, K::Key_Right}, "No word there."},
+      {"anchored, then Escape", {K::Key_Space, K::Key_Escape}, "Word dropped."},
+      {"anchor on A", {K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Space}, "Word started at A, row 7, column 7."},
+      {"ANT, the last word, then its dialogs", {K::Key_Right, K::Key_Right, K::Key_Down, K::Key_Down, K::Key_Space}, "Puzzle complete: every word is found."},
+  };
+  // clang-format on
+  for (const auto& step : steps) {
+    for (K key : step.keys) Key(key);
+    EXPECT_EQ(step.said, grid.lastAnnouncement()) << step.what;
+    // (After the dialogs the offscreen desktop leaves no window active.)
+    if (state->puzzleActive) {
+      EXPECT_EQ(Item(ids::kBoardGrid), Focus()) << step.what;
+    }
+  }
+  EXPECT_TRUE(window->isCreated()) << "an Escape on the board closed the game";
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Item(ids::kBoardGrid));
+  EXPECT_EQ("Pets: puzzle complete", board->text(QAccessible::Name).toStdString());
+  EXPECT_EQ("", board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name).toStdString());
+}
+
+// The found word's own announcement, before its completion dialogs.
+TEST_F(KeyboardPlayTest, TheLastWordIsAnnouncedByNameBeforeTheDialogs) {
+  OpenPetsByKeyboard();
+  Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+  Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Down,
+        Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+  ASSERT_EQ(1, state->wordsLeft);
+  std::string saidAtTheDialog;
+  Answer([this, &saidAtTheDialog](platform::Window& dialog) {
+    saidAtTheDialog = window->cellGrid(ids::kBoardGrid).lastAnnouncement();
+    EndWith(platform::kIdOk)(dialog);
+  });
+  Answer(EndWith(platform::kIdOk));
+  Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
+        Qt::Key_Down, Qt::Key_Space});
+  EXPECT_EQ("Found ANT, the last word.", saidAtTheDialog);
+}
+
 TEST_F(KeyboardPlayTest, CtrlQAsksBeforeUnsavedProgressIsLost) {
   OpenPetsByKeyboard();
   Keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
@@ -325,7 +383,12 @@ TEST_F(KeyboardPlayTest, WithoutAPuzzleTheBoardTakesTheFocusButTheKeysDoNothing)
   Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return});
   EXPECT_FALSE(state->dragging);
   EXPECT_TRUE(empty == Picture()) << "no cursor without a puzzle";
-  // Escape is still the window's close request, which closes at once with nothing to lose.
+  // On the board Escape only gives up a started word: with none, the game stays, even with
+  // nothing to lose. Elsewhere in the window it is still the close request.
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(window->isCreated()) << "Escape on the board closed the game";
+  Key(Qt::Key_Tab);
+  ASSERT_NE(Item(ids::kBoardGrid), Focus());
   Key(Qt::Key_Escape);
   EXPECT_FALSE(window->isCreated());
 }
