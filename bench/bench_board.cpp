@@ -12,7 +12,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygon>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -86,6 +90,61 @@ void FullPaint(benchmark::State& bench, int rings) {
   }
 }
 
+// The peer of a full paint: plain QPainter drawing the same board into a picture of the
+// window's size at the window's ratio (the grey board in its black frame, its 225 letters in
+// the same font, the 40 rings as the same polylines), with nothing of the game around it.
+void PeerPaint(benchmark::State& bench, int rings) {
+  lexigrid::BoardWindow& window = *gBoard->window;
+  FillBoard(*gBoard, rings);
+  const lexigrid::GameState& s = gBoard->state;
+  const double ratio = window.widget()->devicePixelRatioF();
+  QImage picture(static_cast<int>(window.clientWidth() * ratio + 0.5),
+                 static_cast<int>(window.clientHeight() * ratio + 0.5), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::white);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::NoAntialias);
+  const lexigrid::Rect16& frame = s.layout.boardFrame;
+  const QRect board(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  for (auto _ : bench) {
+    QPainter painter(&picture);
+    painter.fillRect(board, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawRect(board.adjusted(0, 0, -1, -1));
+    painter.setFont(font);
+    for (int row = 0; row < lexigrid::kGridRows; ++row) {
+      for (int column = 0; column < lexigrid::kGridColumns; ++column) {
+        const QRect cell(s.layout.firstCell.left + lexigrid::kCellWidth * column,
+                         s.layout.firstCell.top + lexigrid::kCellHeight * row, lexigrid::kCellWidth,
+                         lexigrid::kCellHeight);
+        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop,
+                         QString(QChar('A' + (row * 15 + column) % 26)));
+      }
+    }
+    painter.setPen(QColor(0, 255, 255));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < rings; ++i) {
+      const int x = s.layout.firstCell.left + lexigrid::kCellWidth * (i % 12);
+      const int y = s.layout.firstCell.top + lexigrid::kCellHeight * (i % 15);
+      painter.drawPolyline(QPolygon(
+          {{x + 28, y}, {x + 4, y}, {x, y + 5}, {x, y + 10}, {x + 4, y + 15}, {x + 28, y + 15}}));
+      painter.drawPolyline(QPolygon({{x + 84, y},
+                                     {x + 108, y},
+                                     {x + 112, y + 5},
+                                     {x + 112, y + 10},
+                                     {x + 108, y + 15},
+                                     {x + 84, y + 15}}));
+      painter.drawLine(x + 28, y, x + 84, y);
+      painter.drawLine(x + 28, y + 15, x + 84, y + 15);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+
 // One move of a drag: the old line taken away and the new one put down, both inverted on
 // the back buffer, and the screen update that shows them. The pointer moves far more often
 // than the screen shows a frame, and one update serves every move drawn between two
@@ -144,6 +203,9 @@ void RegisterBoardBenchmarks(const std::string& ratio) {
         [rings](benchmark::State& s) { FullPaint(s, rings); })
         ->Unit(benchmark::kMicrosecond);
   }
+  benchmark::RegisterBenchmark(("BM_PeerPaint/rings:40/r:" + ratio).c_str(),
+                               [](benchmark::State& s) { PeerPaint(s, 40); })
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("BM_RubberBandMove/r:" + ratio).c_str(),
                                [](benchmark::State& s) { RubberBandMove(s, false); })
       ->UseManualTime()
