@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include <filesystem>
@@ -279,6 +281,36 @@ TEST_F(StudioWindowTest, ANewerEditStopsTheStaleRunAndOnlyItsOwnGridIsShown) {
   std::vector<std::string> shown;
   for (const maker::MadeWord& word : window->shownPuzzle()->words) shown.push_back(word.shown);
   EXPECT_EQ((std::vector<std::string>{"tiger", "lion", "zebra"}), shown);
+}
+
+TEST_F(StudioWindowTest, UsingSomeOfTheWordsMakesAGridOfThatMany) {
+  open();
+  named<QCheckBox>("Use some of the words")->setChecked(true);
+  named<QSpinBox>("How many of the words")->setValue(4);
+  type("Four fruits", kTenWords);
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  EXPECT_EQ(4u, window->shownPuzzle()->words.size());
+  // More than the list holds is a problem of the whole list.
+  named<QSpinBox>("How many of the words")->setValue(11);
+  settle();
+  EXPECT_FALSE(window->shownPuzzle().has_value());
+  EXPECT_TRUE(named<QListWidget>("Problems")->item(0)->text().contains("only 10"));
+}
+
+TEST_F(StudioWindowTest, AWordListFileGivesTheWordsAndAnEmptyTitleItsTitle) {
+  themes.write("class.txt", "# Our class\r\nSam\r\n\r\nAlexandra\r\n# a note\r\nBen\r\n");
+  open();
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  settle();
+  EXPECT_EQ("Our class", named<QLineEdit>("Title")->text().toStdString());
+  EXPECT_EQ("Sam\nAlexandra\nBen", named<QPlainTextEdit>("Words")->toPlainText().toStdString());
+  // A title already typed stays; a file that cannot be read is told.
+  named<QLineEdit>("Title")->setText(QStringLiteral("Mine"));
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  EXPECT_EQ("Mine", named<QLineEdit>("Title")->text().toStdString());
+  window->openWordList(QString::fromStdString(themes.path("missing.txt")));
+  ASSERT_EQ(1u, told.size());
+  EXPECT_NE(std::string::npos, told[0].find("missing.txt"));
 }
 
 TEST_F(StudioWindowTest, PlaySavesThePuzzleAndStartsTheGameOnItsFile) {
