@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -379,6 +380,31 @@ TEST_F(StudioWindowTest, ABookPuzzleIsShownAndRemovedKeepingOrDeletingItsFile) {
   data.write("LEXIGRID.BK", "damaged\r\n");
   EXPECT_NE("", RemoveFromBookFile(book, "FRUITWEE", RemovedFile::Keep));
   EXPECT_EQ("damaged\r\n", data.read("LEXIGRID.BK"));
+}
+
+TEST_F(StudioWindowTest, OpenBookListsTheBooksPuzzlesAndShowsThePickedOne) {
+  open();
+  type("Fruit week", kTenWords);
+  click("Save to book");
+  const std::string letters = window->shownPuzzle()->letterLine;
+  window->newPuzzle();
+  BookBrowser browser(data.root() / kPlayerBook, window.get());
+  QListWidget* puzzles = nullptr;
+  for (QListWidget* list : browser.findChildren<QListWidget*>()) {
+    if (list->accessibleName() == QStringLiteral("Puzzles")) puzzles = list;
+  }
+  ASSERT_NE(nullptr, puzzles);
+  ASSERT_EQ(1, puzzles->count());
+  EXPECT_EQ("Fruit week  (FRUITWEE.PZ)", puzzles->item(0)->text().toStdString());
+  puzzles->setCurrentRow(0);
+  EXPECT_EQ(letters, window->preview().letters());
+  EXPECT_EQ("FRUITWEE", window->fileName().toStdString());
+  // A damaged book lists nothing and says why.
+  data.write("LEXIGRID.BK", "damaged\r\n");
+  BookBrowser damaged(data.root() / kPlayerBook, window.get());
+  bool said = false;
+  for (QLabel* label : damaged.findChildren<QLabel*>()) said = said || label->text().contains("damaged");
+  EXPECT_TRUE(said);
 }
 
 TEST_F(StudioWindowTest, TheClassSetPrintsEveryGridAndItsKey) {
