@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -22,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -109,10 +112,13 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
   connectControls();
   QSettings settings;
   if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
-    resize(980, 640);
+    // A first start fills most of the screen, never more than it.
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(980, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
   }
   restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
-  level_->setCurrentIndex(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2));
+  levels_->button(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2))
+      ->setChecked(true);
   if (!places_.dataError.empty()) {
     statusBar()->showMessage(FromUtf8(places_.dataError));
   } else {
@@ -147,19 +153,26 @@ void StudioWindow::buildControls() {
   fileLabel->setBuddy(file_);
   form->addRow(fileLabel, file_);
 
-  level_ = new QComboBox;
+  // The levels as radio buttons rather than a list: each shows what it allows in its own
+  // tooltip, and a screen reader names the group "Level" and the choice in it.
+  level_ = new QGroupBox(QStringLiteral("Level"));
   level_->setAccessibleName(QStringLiteral("Level"));
-  const char* tips[] = {"Easy: words read forward along rows and columns",
-                        "Medium: words read forward along rows, columns and diagonals",
-                        "Hard: words read every way, forward or backward, diagonals too"};
-  const char* names[] = {"Easy", "Medium", "Hard"};
+  levels_ = new QButtonGroup(this);
+  auto* levelRow = new QHBoxLayout(level_);
+  const char* tips[] = {"Words read forward along rows and columns",
+                        "Words read forward along rows, columns and diagonals",
+                        "Words read every way, forward or backward, diagonals too"};
+  const char* names[] = {"E&asy", "&Medium", "Har&d"};
   for (int i = 0; i < 3; ++i) {
-    level_->addItem(QString::fromLatin1(names[i]));
-    level_->setItemData(i, QString::fromLatin1(tips[i]), Qt::ToolTipRole);
+    auto* choice = new QRadioButton(QString::fromLatin1(names[i]));
+    choice->setToolTip(QString::fromLatin1(tips[i]));
+    choice->setFocusPolicy(Qt::ClickFocus);  // until chosen: see connectControls
+    choice->setAccessibleDescription(QString::fromLatin1(tips[i]));
+    levels_->addButton(choice, i);
+    levelRow->addWidget(choice);
   }
-  auto* levelLabel = new QLabel(QStringLiteral("&Level:"));
-  levelLabel->setBuddy(level_);
-  form->addRow(levelLabel, level_);
+  levelRow->addStretch();
+  form->addRow(level_);
 
   auto* pickRow = new QHBoxLayout;
   usePick_ = new QCheckBox(QStringLiteral("&Use"));
@@ -223,9 +236,10 @@ void StudioWindow::buildControls() {
   columns->addLayout(right, 3);
   setCentralWidget(central);
 
-  QWidget* order[] = {title_, file_,          level_,         usePick_,       pick_,
-                      words_, problems_,      grid_,          surpriseButton_, shuffleButton_,
-                      answersButton_, saveButton_, playButton_, printButton_};
+  QWidget* order[] = {title_,         file_,          levels_->button(0), levels_->button(1),
+                      levels_->button(2), usePick_,    pick_,              words_,
+                      problems_,      grid_,          surpriseButton_,    shuffleButton_,
+                      answersButton_, saveButton_,    playButton_,        printButton_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   editPause_ = new QTimer(this);
@@ -296,17 +310,21 @@ void StudioWindow::buildMenus() {
 }
 
 void StudioWindow::connectControls() {
-  connect(title_, &QLineEdit::textEdited, this, [this] { titleChanged(); });
-  connect(file_, &QLineEdit::textEdited, this, [this] {
+  // Any change counts, typed, pasted or set by an assistive tool; only the file name the
+  // title suggests is not the user's own.
+  connect(title_, &QLineEdit::textChanged, this, [this] { titleChanged(); });
+  connect(file_, &QLineEdit::textChanged, this, [this] {
+    if (settingFileName_) return;
     fileNameTyped_ = !file_->text().isEmpty();
     if (!fileNameTyped_) followTitle();
     updateActions();
   });
-  connect(level_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    level_->setToolTip(level_->itemData(index, Qt::ToolTipRole).toString());
-    draftChanged();
+  // Tab stops at the chosen level alone, as at any group of radio buttons; the arrow keys
+  // move the choice.
+  connect(levels_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    levels_->button(id)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    if (on) draftChanged();
   });
-  level_->setToolTip(level_->itemData(level_->currentIndex(), Qt::ToolTipRole).toString());
   connect(usePick_, &QCheckBox::toggled, this, [this](bool on) {
     pick_->setEnabled(on);
     draftChanged();
@@ -338,7 +356,7 @@ std::optional<std::size_t> StudioWindow::pick() const {
 }
 
 maker::Level StudioWindow::level() const {
-  switch (level_->currentIndex()) {
+  switch (levels_->checkedId()) {
     case 0:
       return maker::Level::Easy;
     case 2:
@@ -434,7 +452,9 @@ void StudioWindow::followTitle() {
     if (savedAs_ && savedAs_->first == book_ && savedAs_->second == name) return false;
     return FileNameTaken(book_, listing, name);
   });
+  settingFileName_ = true;
   file_->setText(FromUtf8(suggested));
+  settingFileName_ = false;
 }
 
 void StudioWindow::updateActions() {
@@ -589,7 +609,6 @@ void StudioWindow::surprise() {
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
-  titleChanged();
   makePreview();
 }
 
@@ -605,7 +624,6 @@ void StudioWindow::openWordList(const QString& path) {
   words_->setPlainText(lines.join(QLatin1Char('\n')));
   if (title_->text().isEmpty() && !list.title.empty()) {
     title_->setText(FromUtf8(list.title));
-    titleChanged();
   }
   statusBar()->showMessage(QStringLiteral("Opened ") + path);
 }
@@ -637,9 +655,9 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   for (const PuzzleWord& word : words) lines.push_back(QString::fromLatin1(word.text.c_str()));
   const QSignalBlocker blockWords(words_);
   words_->setPlainText(lines.join(QLatin1Char('\n')));
+  fileNameTyped_ = true;
   title_->setText(QString::fromLatin1(title.c_str()));
   file_->setText(FromUtf8(fileName));
-  fileNameTyped_ = true;
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();
   shownRequest_.reset();
@@ -659,7 +677,7 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
   QSettings settings;
   settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
   settings.setValue(QStringLiteral("window/state"), saveState());
-  settings.setValue(QStringLiteral("draft/level"), level_->currentIndex());
+  settings.setValue(QStringLiteral("draft/level"), levels_->checkedId());
   maker_.cancel();
   event->accept();
 }

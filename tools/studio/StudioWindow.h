@@ -19,7 +19,9 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -126,7 +128,8 @@ class StudioWindow : public QMainWindow {
 
   QLineEdit* title_ = nullptr;
   QLineEdit* file_ = nullptr;
-  QComboBox* level_ = nullptr;
+  QGroupBox* level_ = nullptr;
+  QButtonGroup* levels_ = nullptr;  // ids 0 Easy, 1 Medium, 2 Hard
   QCheckBox* usePick_ = nullptr;
   QSpinBox* pick_ = nullptr;
   QPlainTextEdit* words_ = nullptr;

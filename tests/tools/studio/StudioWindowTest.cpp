@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -103,6 +104,41 @@ TEST_F(StudioWindowTest, EveryControlATeacherNeedsHasItsName) {
   }
 }
 
+TEST_F(StudioWindowTest, TabVisitsEveryControlInReadingOrder) {
+  open();
+  type("Fruit", kTenWords);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  named<QLineEdit>("Title")->setFocus();
+  std::vector<std::string> visited;
+  for (int i = 0; i < 14; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(nullptr, focus);
+    QString name = focus->accessibleName();
+    if (auto* button = qobject_cast<QAbstractButton*>(focus); button && name.isEmpty()) {
+      name = button->text().remove(QLatin1Char('&'));
+    }
+    visited.push_back(name.toStdString());
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  // The radio buttons are one stop, the chosen level; the count is left out while unticked.
+  const std::vector<std::string> expected = {
+      "Title", "File name", "Medium", "Use some of the words", "Words", "Problems", "Preview",
+      "Surprise me", "Shuffle", "Show answers", "Save to book", "Play", "Print…", "Title"};
+  EXPECT_EQ(expected, visited);
+  // The arrow keys move the level, and Tab then stops at the new one.
+  named<QLineEdit>("Title")->setFocus();
+  for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  auto* hard = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  ASSERT_NE(nullptr, hard);
+  EXPECT_EQ("Hard", hard->text().remove(QLatin1Char('&')).toStdString());
+  EXPECT_TRUE(hard->isChecked());
+  named<QLineEdit>("Title")->setFocus();
+  for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(hard, QApplication::focusWidget());
+}
+
 TEST_F(StudioWindowTest, TypedWordsAreSavedAsABookEntryThatPassesTheCheck) {
   open();
   type("Fruit week", kTenWords);
@@ -137,6 +173,15 @@ TEST_F(StudioWindowTest, TheFileNameStepsPastNamesTheBookHolds) {
   open();
   type("Fruit", kTenWords);
   EXPECT_EQ("FRUIT2", window->fileName().toStdString());
+  // A title set whole, as an assistive tool or a paste sets it, is followed too; a typed
+  // file name is kept from then on, and clearing it gives the title's back.
+  named<QLineEdit>("Title")->setText(QStringLiteral("Zoo trip"));
+  EXPECT_EQ("ZOOTRIP", window->fileName().toStdString());
+  named<QLineEdit>("File name")->setText(QStringLiteral("MINE"));
+  named<QLineEdit>("Title")->setText(QStringLiteral("Zoo trip 2"));
+  EXPECT_EQ("MINE", window->fileName().toStdString());
+  named<QLineEdit>("File name")->clear();
+  EXPECT_EQ("ZOOTRIP2", window->fileName().toStdString());
 }
 
 struct Refusal {
