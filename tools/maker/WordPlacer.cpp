@@ -302,7 +302,7 @@ class Search {
   // blocking[d]: whether the word placed in frame d (below top, not target) alone stands in
   // the way of word at some position, so that lifting it would let word lie there.
   std::vector<bool> blockers(const std::string& word, std::size_t target, std::size_t top) {
-    work_ += static_cast<long>(steps_.size());
+    work_ += static_cast<long>(steps_.size() * word.size());
     std::array<std::int16_t, kCells> owner;
     owner.fill(-1);
     for (std::size_t d = 0; d < top; ++d) {
@@ -386,7 +386,7 @@ class Search {
   // The most letters word shares with the grid at any position it fits (not lying wholly
   // on placed letters), or -1 when it fits nowhere.
   int mostShared(const std::string& word) {
-    work_ += static_cast<long>(steps_.size());
+    work_ += static_cast<long>(steps_.size() * word.size());
     // Three bits count up to seven shared letters, all a word of up to eight letters can
     // share without lying wholly on placed ones.
     return word.size() <= 8 ? mostSharedCounting<3>(word) : mostSharedCounting<4>(word);
@@ -444,7 +444,7 @@ class Search {
   }
 
   void fillCandidates(Frame& frame, const std::string& word) {
-    work_ += static_cast<long>(steps_.size());
+    work_ += static_cast<long>(steps_.size() * word.size());
     frame.count = 0;
     frame.next = 0;
     frame.placed = false;
@@ -575,6 +575,7 @@ class Search {
 
   // A cell holds its letter while at least one placed word covers it.
   void put(Frame& frame, const Placement& p, const std::string& word) {
+    work_ += static_cast<long>(steps_.size() * word.size() / 2);
     frame.current = p;
     frame.placed = true;
     for (int i = 0; i < p.length; ++i) {
@@ -591,6 +592,7 @@ class Search {
   }
 
   void lift(Frame& frame) {
+    work_ += static_cast<long>(steps_.size()) * frame.current.length / 2;
     for (int i = 0; i < frame.current.length; ++i) {
       const int at = frame.current.cellAt(i);
       if (--uses_[static_cast<std::size_t>(at)] == 0) {
@@ -609,8 +611,9 @@ class Search {
   std::vector<Step> steps_;
   Prng& random_;
   SearchStop& stop_;
-  // What the search has read: one unit per direction each time a word's positions are read,
-  // which is where its time goes, so that a limit in work is close to a limit in time.
+  // What the search has read: one unit per direction and letter each time a word's positions
+  // are read, and half that for each word put down or lifted, which is where its time goes, so
+  // that a limit in work is close to a limit in time.
   long work_ = 0;
   long workLimit_ = 0;
   bool dense_ = false;

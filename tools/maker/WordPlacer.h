@@ -27,9 +27,9 @@ std::vector<Step> StepsOf(Level level);
 inline constexpr long kPlacementBudget = 120000;
 
 // How long one search may go on: budget tried placements and work units in all (a unit: the
-// positions of one word read along one direction, which is where the time goes), and once
-// hopelessAfter tries or hopelessWork units are spent while it is still several words short of
-// the end it gives up.
+// positions of one letter of a word read along one direction, which is where the time goes),
+// and once hopelessAfter tries or hopelessWork units are spent while it is still several words
+// short of the end it gives up.
 struct PlaceLimits {
   long budget = kPlacementBudget;
   long hopelessAfter = kPlacementBudget / 20;
