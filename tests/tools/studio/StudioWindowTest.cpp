@@ -53,6 +53,10 @@ class StudioWindowTest : public ::testing::Test {
       return true;
     };
     desk.chooseBook = [this] { return chosenBook; };
+    desk.askUnsaved = [this] {
+      ++asked;
+      return unsavedAnswer;
+    };
   }
 
   StudioWindow& open() {
@@ -94,6 +98,8 @@ class StudioWindowTest : public ::testing::Test {
   std::vector<std::string> told;
   std::vector<std::string> started;
   QString chosenBook;
+  int asked = 0;
+  StudioDesk::Unsaved unsavedAnswer = StudioDesk::Unsaved::Discard;
   std::unique_ptr<StudioWindow> window;
 };
 
@@ -232,6 +238,11 @@ TEST_F(StudioWindowTest, WordsThatCannotBeMadeShowTheirProblemAndSaveNothing) {
   open();
   type("Fruit", "apple\nox\nbanana");
   EXPECT_FALSE(window->shownPuzzle().has_value());
+  // The problem takes the cursor to its word.
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  emit problems->itemActivated(problems->item(0));
+  EXPECT_EQ("ox", named<QPlainTextEdit>("Words")->textCursor().selectedText().toStdString());
   EXPECT_FALSE(named<QAbstractButton>("Save to book")->isEnabled());
   EXPECT_FALSE(window->saveToBook());
   EXPECT_TRUE(data.names().empty());
@@ -312,6 +323,36 @@ TEST_F(StudioWindowTest, AWordListFileGivesTheWordsAndAnEmptyTitleItsTitle) {
   window->openWordList(QString::fromStdString(themes.path("missing.txt")));
   ASSERT_EQ(1u, told.size());
   EXPECT_NE(std::string::npos, told[0].find("missing.txt"));
+}
+
+TEST_F(StudioWindowTest, TypedWordsAreNotLostToNewCloseOrAnotherList) {
+  using Unsaved = StudioDesk::Unsaved;
+  themes.write("class.txt", "# Our class\nSam\nAlexandra\nBen\n");
+  open();
+  window->show();
+  type("Fruit week", kTenWords);
+  // Cancel keeps the words and the window.
+  unsavedAnswer = Unsaved::Cancel;
+  EXPECT_FALSE(window->newPuzzle());
+  EXPECT_FALSE(window->close());
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  EXPECT_EQ(3, asked);
+  EXPECT_EQ(kTenWords, named<QPlainTextEdit>("Words")->toPlainText().toStdString());
+  EXPECT_TRUE(window->isVisible());
+  // Save saves them first; nothing is asked again until the next edit.
+  unsavedAnswer = Unsaved::Save;
+  EXPECT_TRUE(window->newPuzzle());
+  EXPECT_TRUE(data.exists("FRUITWEE.PZ"));
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  EXPECT_EQ(4, asked);
+  // A list opened or a theme drawn is not the user's typing; an edit of it is.
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(4, asked);
+  named<QPlainTextEdit>("Words")->appendPlainText(QStringLiteral("Zoe"));
+  unsavedAnswer = Unsaved::Discard;
+  EXPECT_TRUE(window->newPuzzle());
+  EXPECT_EQ(5, asked);
+  EXPECT_EQ((std::vector<std::string>{"FRUITWEE.PZ", "LEXIGRID.BK"}), data.names());
 }
 
 TEST_F(StudioWindowTest, PlaySavesThePuzzleAndStartsTheGameOnItsFile) {
