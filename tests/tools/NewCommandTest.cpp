@@ -239,6 +239,7 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
       // Usage errors: exit 2.
       {"bad level", kZooWords, {"--level", "expert"}, 2, "--level is easy, medium or hard"},
       {"bad seed", kZooWords, {"--seed", "-3"}, 2, "--seed wants a whole number"},
+      {"bad placement", kZooWords, {"--placement", "fast"}, 2, "--placement is quick or patient"},
       {"pick 0", kZooWords, {"--pick", "0"}, 2, "--pick wants a number 1 to 100"},
       {"pick too many", kZooWords, {"--pick", "7"}, 2, "the list holds only 6 words"},
       {"unknown option", kZooWords, {"--colour", "red"}, 2, "unknown option --colour"},

@@ -31,7 +31,7 @@ constexpr std::uint64_t kDefaultSeed = 1;
 // How long the quick placement may search when the machine is slow or busy: its work limit
 // ends it sooner on an idle one. With the start and the writing, the answer comes within about
 // 100 ms. The time only decides when to give up; a puzzle made is the seed's own.
-constexpr std::chrono::milliseconds kQuickTimeLimit{75};
+constexpr std::chrono::milliseconds kQuickTimeLimit{65};
 
 struct NewOptions {
   std::string book;

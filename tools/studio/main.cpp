@@ -131,5 +131,7 @@ int main(int argc, char** argv) {
   lexigrid::studio::StudioWindow window(places);
   if (wordList) window.openWordList(QString::fromStdString(*wordList));
   window.show();
+  // Asked for the keyboard's focus, which a desktop without a window manager gives no one.
+  window.activateWindow();
   return app.exec();
 }
