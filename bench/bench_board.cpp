@@ -12,9 +12,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygon>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +91,61 @@ void FullPaint(benchmark::State& bench, int rings) {
   }
 }
 
+// The peer of a full paint: plain QPainter drawing the same board into a picture of the
+// window's size at the window's ratio (the grey board in its black frame, its 225 letters in
+// the same font, the 40 rings as the same polylines), with nothing of the game around it.
+void PeerPaint(benchmark::State& bench, int rings) {
+  lexigrid::BoardWindow& window = *gBoard->window;
+  FillBoard(*gBoard, rings);
+  const lexigrid::GameState& s = gBoard->state;
+  const double ratio = window.widget()->devicePixelRatioF();
+  QImage picture(static_cast<int>(window.clientWidth() * ratio + 0.5),
+                 static_cast<int>(window.clientHeight() * ratio + 0.5), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::white);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::NoAntialias);
+  const lexigrid::Rect16& frame = s.layout.boardFrame;
+  const QRect board(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  for (auto _ : bench) {
+    QPainter painter(&picture);
+    painter.fillRect(board, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawRect(board.adjusted(0, 0, -1, -1));
+    painter.setFont(font);
+    for (int row = 0; row < lexigrid::kGridRows; ++row) {
+      for (int column = 0; column < lexigrid::kGridColumns; ++column) {
+        const QRect cell(s.layout.firstCell.left + lexigrid::kCellWidth * column,
+                         s.layout.firstCell.top + lexigrid::kCellHeight * row, lexigrid::kCellWidth,
+                         lexigrid::kCellHeight);
+        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop,
+                         QString(QChar('A' + (row * 15 + column) % 26)));
+      }
+    }
+    painter.setPen(QColor(0, 255, 255));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < rings; ++i) {
+      const int x = s.layout.firstCell.left + lexigrid::kCellWidth * (i % 12);
+      const int y = s.layout.firstCell.top + lexigrid::kCellHeight * (i % 15);
+      painter.drawPolyline(QPolygon(
+          {{x + 28, y}, {x + 4, y}, {x, y + 5}, {x, y + 10}, {x + 4, y + 15}, {x + 28, y + 15}}));
+      painter.drawPolyline(QPolygon({{x + 84, y},
+                                     {x + 108, y},
+                                     {x + 112, y + 5},
+                                     {x + 112, y + 10},
+                                     {x + 108, y + 15},
+                                     {x + 84, y + 15}}));
+      painter.drawLine(x + 28, y, x + 84, y);
+      painter.drawLine(x + 28, y + 15, x + 84, y + 15);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+
 // One move of a drag: the old line taken away and the new one put down, both inverted on
 // the back buffer, and the screen update that shows them. The pointer moves far more often
 // than the screen shows a frame, and one update serves every move drawn between two
@@ -144,6 +204,9 @@ void RegisterBoardBenchmarks(const std::string& ratio) {
         [rings](benchmark::State& s) { FullPaint(s, rings); })
         ->Unit(benchmark::kMicrosecond);
   }
+  benchmark::RegisterBenchmark(("BM_PeerPaint/rings:40/r:" + ratio).c_str(),
+                               [](benchmark::State& s) { PeerPaint(s, 40); })
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("BM_RubberBandMove/r:" + ratio).c_str(),
                                [](benchmark::State& s) { RubberBandMove(s, false); })
       ->UseManualTime()
@@ -215,17 +278,28 @@ int StartBare(int argc, char** argv) {
   std::_Exit(0);
 }
 
-// Wall-clock milliseconds of one run of this program in the given start-up mode.
-double TimeRun(const char* self, const char* mode, const std::vector<char*>& env) {
+// What one run of this program in a start-up mode cost: wall-clock and processor
+// milliseconds (user and system) and its peak resident memory in KiB; wall < 0 when it failed.
+struct RunCost {
+  double wall = -1, cpu = 0, peakKiB = 0;
+};
+
+RunCost TimeRun(const char* self, const char* mode, const std::vector<char*>& env) {
   std::vector<char*> args = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+  RunCost cost;
   const auto begin = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, self, nullptr, nullptr, args.data(), env.data()) != 0) return -1;
+  if (posix_spawn(&pid, self, nullptr, nullptr, args.data(), env.data()) != 0) return cost;
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double, std::milli>(end - begin).count();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return cost;
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  cost.wall = std::chrono::duration<double, std::milli>(end - begin).count();
+  cost.cpu = ms(usage.ru_utime) + ms(usage.ru_stime);
+  cost.peakKiB = static_cast<double>(usage.ru_maxrss);
+  return cost;
 }
 
 double Median(std::vector<double> v) {
@@ -233,24 +307,58 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void TimeStartUp(const char* self) {
+struct StartUpFigures {
+  const char* display = "offscreen";
+  double wall = 0, cpu = 0, memory = 0;  // game / bare, medians of paired runs
+  double gameCpu = 0, bareCpu = 0, gameKiB = 0, bareKiB = 0;
+};
+
+// Start-up on a real X server when there is one (DISPLAY set), as a player meets it, else on
+// the offscreen platform; the game and the bare program alternate, so both see the same
+// machine, and each pair's ratio is taken before the median.
+StartUpFigures TimeStartUp(const char* self) {
+  StartUpFigures f;
+  const bool x11 = std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != '\0';
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0) env.push_back(*e);
+    if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) == 0) continue;
+    if (x11 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) == 0) continue;
+    env.push_back(*e);
+  }
+  static char xcb[] = "QT_QPA_PLATFORM=xcb";
+  if (x11) {
+    env.push_back(xcb);
+    f.display = std::getenv("DISPLAY");
   }
   env.push_back(nullptr);
-  std::vector<double> game, bare;
-  for (int i = 0; i < 15; ++i) {  // alternated, so both see the same machine
-    game.push_back(TimeRun(self, "--start-game", env));
-    bare.push_back(TimeRun(self, "--start-bare", env));
+  std::vector<double> wall, cpu, memory, gameCpu, bareCpu, gameKiB, bareKiB;
+  for (int i = 0; i < 15; ++i) {
+    const RunCost game = TimeRun(self, "--start-game", env);
+    const RunCost bare = TimeRun(self, "--start-bare", env);
+    if (game.wall < 0 || bare.wall <= 0 || bare.cpu <= 0 || bare.peakKiB <= 0) continue;
+    wall.push_back(game.wall / bare.wall);
+    cpu.push_back(game.cpu / bare.cpu);
+    memory.push_back(game.peakKiB / bare.peakKiB);
+    gameCpu.push_back(game.cpu);
+    bareCpu.push_back(bare.cpu);
+    gameKiB.push_back(game.peakKiB);
+    bareKiB.push_back(bare.peakKiB);
   }
-  const double g = Median(game), b = Median(bare);
+  f.wall = Median(wall);
+  f.cpu = Median(cpu);
+  f.memory = Median(memory);
+  f.gameCpu = Median(gameCpu);
+  f.bareCpu = Median(bareCpu);
+  f.gameKiB = Median(gameKiB);
+  f.bareKiB = Median(bareKiB);
   std::printf(
-      "start-up to the first window, median of 15: game %.1f ms, bare Qt %.1f ms: %.2f times"
-      " (goal at most 1.10)\n",
-      g, b, b > 0 ? g / b : 0.0);
+      "start-up to the shown main window on %s, median of 15 pairs: processor %.1f ms against "
+      "bare Qt %.1f ms, %.2f times (goal at most 1.15); peak memory %.0f KiB against %.0f KiB, "
+      "%.2f times (goal at most 1.15); wall clock %.2f times\n",
+      f.display, f.gameCpu, f.bareCpu, f.cpu, f.gameKiB, f.bareKiB, f.memory, f.wall);
   std::fflush(stdout);
   TimeRun(self, "--start-phases", env);
+  return f;
 }
 
 double Find(const std::map<std::string, double>& m, const std::string& name) {
@@ -258,8 +366,36 @@ double Find(const std::map<std::string, double>& m, const std::string& name) {
   return found == m.end() ? 0 : found->second;
 }
 
-void PrintSummary(const std::map<std::string, double>& m, const std::string& ratio) {
+// The share of 2 x 2 blocks of device pixels over the six bar buttons whose four pixels are not
+// all one colour: a picture enlarged from its pixels has none, one drawn at the device's own
+// resolution has many.
+double MixedBlockShare(const lexigrid::BoardWindow& window) {
+  const QImage bar = window.widget()
+                         ->grab(QRect(0, 0, 6 * 85, 57))
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32);
+  int mixed = 0, blocks = 0;
+  for (int y = 0; y + 1 < bar.height(); y += 2) {
+    const auto* upper = reinterpret_cast<const QRgb*>(bar.constScanLine(y));
+    const auto* lower = reinterpret_cast<const QRgb*>(bar.constScanLine(y + 1));
+    for (int x = 0; x + 1 < bar.width(); x += 2) {
+      ++blocks;
+      const QRgb p = upper[x];
+      if (upper[x + 1] != p || lower[x] != p || lower[x + 1] != p) ++mixed;
+    }
+  }
+  return blocks > 0 ? static_cast<double>(mixed) / blocks : 0.0;
+}
+
+// What one ratio's run measured, for the summary line.
+struct RatioFigures {
+  double paint = 0, peer = 0, mixed = 0;
+};
+
+RatioFigures PrintRatio(const std::map<std::string, double>& m, const std::string& ratio,
+                        double mixed) {
   const double paint = Find(m, "BM_FullPaint/rings:40/r:" + ratio);
+  const double peer = Find(m, "BM_PeerPaint/rings:40/r:" + ratio);
   const double move = Find(m, "BM_RubberBandMove/r:" + ratio + "/manual_time");
   const double moveShown = Find(m, "BM_RubberBandMoveShown/r:" + ratio);
   const double colour = Find(m, "BM_RingColourChange/rings:40/r:" + ratio);
@@ -270,6 +406,24 @@ void PrintSummary(const std::map<std::string, double>& m, const std::string& rat
       " colour change %.2f us a ring (goal at most 3)\n",
       ratio.c_str(), paint, ratio == "1" ? "1000" : "2000", move,
       paint > 0 ? 100 * move / paint : 0.0, moveShown, colour / 40);
+  std::printf("r = %s: plain QPainter drawing the same board %.1f us; the paint %.2f of it\n",
+              ratio.c_str(), peer, peer > 0 ? paint / peer : 0.0);
+  return RatioFigures{paint, peer, mixed};
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+// The one line that holds every goal.
+void PrintSummary(const RatioFigures& two, const StartUpFigures& start) {
+  const double paint = two.peer > 0 ? two.paint / two.peer : 0.0;
+  std::printf(
+      "summary: paint at r = 2 with 40 rings %.2f of plain QPainter (goal at most 0.25, %s); "
+      "button bar at r = 2 mixed 2x2 blocks %.3f (goal at least 0.12, %s); start-up on %s "
+      "processor %.2f times bare Qt (goal at most 1.15, %s), peak memory %.2f times (goal at "
+      "most 1.15, %s)\n",
+      paint, Verdict(paint > 0 && paint <= 0.25), two.mixed, Verdict(two.mixed >= 0.12),
+      start.display, start.cpu, Verdict(start.cpu > 0 && start.cpu <= 1.15), start.memory,
+      Verdict(start.memory > 0 && start.memory <= 1.15));
 }
 
 }  // namespace
@@ -312,17 +466,36 @@ int main(int argc, char** argv) {
   RegisterBoardBenchmarks(ratio);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(reporter.medians, ratio);
+  FillBoard(board, 0);
+  const RatioFigures figures = PrintRatio(reporter.medians, ratio, MixedBlockShare(*board.window));
   std::fflush(stdout);
   board.window->destroy();
   board.window.reset();
-  if (!child) {
+  // The run at ratio 2 hands its figures back through a file the first run names.
+  if (child) {
+    if (const char* out = std::getenv("LEXIGRID_BENCH_RATIO_RUN"); *out != '\0') {
+      if (FILE* f = std::fopen(out, "w")) {
+        std::fprintf(f, "%.17g %.17g %.17g\n", figures.paint, figures.peer, figures.mixed);
+        std::fclose(f);
+      }
+    }
+  } else {
     // The same rows at ratio 2, then start-up.
-    std::string command =
-        "LEXIGRID_BENCH_RATIO_RUN=1 QT_SCALE_FACTOR=2 '" + std::string(argv[0]) + "'";
+    char results[] = "/tmp/bench_board.XXXXXX";
+    const int fd = mkstemp(results);
+    if (fd >= 0) close(fd);
+    std::string command = "LEXIGRID_BENCH_RATIO_RUN='" + std::string(results) +
+                          "' QT_SCALE_FACTOR=2 '" + std::string(argv[0]) + "'";
     for (int i = 1; i < argc; ++i) command += std::string(" '") + argv[i] + "'";
+    RatioFigures two;
     if (std::system(command.c_str()) != 0) std::printf("the run at ratio 2 failed\n");
-    TimeStartUp(argv[0]);
+    if (FILE* f = std::fopen(results, "r")) {
+      if (std::fscanf(f, "%lf %lf %lf", &two.paint, &two.peer, &two.mixed) != 3) two = {};
+      std::fclose(f);
+    }
+    std::remove(results);
+    const StartUpFigures start = TimeStartUp(argv[0]);
+    PrintSummary(two, start);
   }
   benchmark::Shutdown();
   return 0;

@@ -38,8 +38,7 @@ bool ProbeFile(const std::string& name) {
 bool CreateEmptyFile(const std::string& name) {
   if (!IsSafeFileName(name)) return false;
   struct stat info;
-  if (FileSystem().stat(name.c_str(), &info) == 0 &&
-      (!S_ISREG(info.st_mode) || IsReadOnly(info)))
+  if (FileSystem().stat(name.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || IsReadOnly(info)))
     return false;
   return OpensAndCloses(name, O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode);
 }

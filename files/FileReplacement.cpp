@@ -146,10 +146,13 @@ bool FileReplacement::create() {
     return fd_ >= 0;
   });
   if (newName_.empty()) return false;
-  // The replacement keeps the old file's permissions.
+  // The replacement keeps the old file's permissions; a target the system cannot answer for
+  // (other than by its absence) is not replaced with guessed ones.
   struct stat old;
-  if (FileSystem().stat(target_.c_str(), &old) == 0 &&
-      FileSystem().fchmod(fd_, old.st_mode & 07777) != 0) {
+  const bool kept = FileSystem().stat(target_.c_str(), &old) == 0
+                        ? FileSystem().fchmod(fd_, old.st_mode & 07777) == 0
+                        : errno == ENOENT;
+  if (!kept) {
     const int saved = errno;
     abandon();
     errno = saved;

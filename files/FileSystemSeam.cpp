@@ -21,7 +21,7 @@ FileSystemCalls& Installed() {
 }  // namespace
 
 FileSystemCalls PosixFileSystemCalls() {
-  return {&PosixOpen, &::read,   &::write,  &::close, &::fsync,  &::fstat,
+  return {&PosixOpen, &::read,   &::write,  &::close, &::fsync, &::fstat,
           &::stat,    &::fchmod, &::rename, &::link,  &::unlink};
 }
 

@@ -1,6 +1,7 @@
 // PuzzleSave.cpp: both files of a save staged beside their names, then put in place together.
 #include "files/PuzzleSave.h"
 
+#include "files/FatalFileError.h"
 #include "files/FileReplacement.h"
 #include "files/ProgressFile.h"
 #include "files/PuzzleBook.h"
@@ -14,9 +15,15 @@ bool SavePuzzle(GameState& state, const std::string& progressName,
   if (FolderOf(savedBookName) != FolderOf(progressName))
     RemoveStrayReplacements(FolderOf(savedBookName));
 
-  // Everything that can refuse the save is asked before either file changes.
-  const BookEntryPlan plan =
-      PlanBookEntry(state, savedBookName, state.currentTitle, state.currentFileName);
+  // Everything that can refuse the save is asked before either file changes. A book that
+  // cannot be read to its end now (a refused open, read or close after its probe) refuses
+  // the save like one that cannot be probed: nothing has been written yet.
+  BookEntryPlan plan;
+  try {
+    plan = PlanBookEntry(state, savedBookName, state.currentTitle, state.currentFileName);
+  } catch (const FatalFileError&) {
+    return false;
+  }
   if (!plan.accepted) return false;
   if (!PrepareForReplacing(progressName)) return false;
   if (plan.rewrite && !PrepareForReplacing(savedBookName)) return false;

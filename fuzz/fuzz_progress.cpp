@@ -1,4 +1,5 @@
 // fuzz_progress.cpp: any bytes as a progress file: the table stays in bounds and a save reads back.
+#include <algorithm>
 #include <cstddef>
 #include <climits>
 #include <cstdint>
@@ -30,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (state.foundCount < 0 || state.foundCount > kMaxFoundWords) fuzz::Broken("found count");
   if (!WriteProgress(state, "FUZZ.SPZ")) fuzz::Broken("the progress file was not written");
   GameState again;
-  if (ReadProgressFile(again, "FUZZ.SPZ") != kFileRead) fuzz::Broken("the written file was not found");
+  if (ReadProgressFile(again, "FUZZ.SPZ") != kFileRead)
+    fuzz::Broken("the written file was not found");
   if (again.elapsedSeconds != state.elapsedSeconds || again.foundCount != state.foundCount ||
-      again.found != state.found) {
+      !std::equal(state.found.begin(), state.found.begin() + state.foundCount,
+                  again.found.begin())) {
     fuzz::Broken("a save did not read back as written");
   }
   return 0;

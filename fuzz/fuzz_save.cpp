@@ -1,143 +1,120 @@
-// fuzz_save.cpp: a save into any saved book, the disk perhaps filling up: the entry is offered
-// exactly once, or the book keeps its bytes.
-#include <sys/types.h>
-#include <unistd.h>
-
+// fuzz_save.cpp: a Save into any saved book with any one system call failing (the book's
+// probe, the trial file, a write, the sync, a rename...): it says "saved" and Restore offers
+// every entry it offered before plus the new one, or both files keep their bytes.
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BookFile.h"
+#include "FaultySystem.h"
 #include "FuzzFolder.h"
 #include "files/FatalFileError.h"
-#include "files/FileSystemSeam.h"
 #include "files/MakerLine.h"
 #include "files/PuzzleBook.h"
+#include "files/PuzzleSave.h"
 #include "files/ReadResult.h"
 
 using namespace lexigrid;
+using testing::FaultySystem;
+using testing::SysCall;
+using testing::SysFault;
 
 namespace {
 
-// Bytes the disk still takes; a write beyond them is cut short, then refused.
-std::size_t gDiskRoom = 0;
-
-ssize_t FillingDiskWrite(int fd, const void* bytes, std::size_t count) {
-  if (gDiskRoom == 0) {
-    errno = ENOSPC;
-    return -1;
-  }
-  const std::size_t taken = std::min(count, gDiskRoom);
-  gDiskRoom -= taken;
-  return ::write(fd, bytes, taken);
+std::vector<BookEntry> Offered(const std::string& name) {
+  GameState state;
+  if (ReadBook(state, name) != kFileRead) return {};
+  return {state.book.begin(), state.book.begin() + state.bookCount};
 }
 
-bool OnlyTheBookIsLeft(bool bookExpected) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("."))
-    names.push_back(entry.path().filename());
-  return bookExpected ? names == std::vector<std::string>{"FUZZ.SBK"} : names.empty();
+std::optional<std::string> BytesIfThere(const std::string& name) {
+  if (!std::filesystem::exists(name)) return std::nullopt;
+  return fuzz::FileBytes(name);
 }
-
-std::string Lines(const std::string& a, const std::string& b) { return a + "\r\n" + b + "\r\n"; }
 
 }  // namespace
 
-// Input: one byte choosing the file name saved (bit 7: no saved book yet), one byte for the
-// room left on the disk (0: room for everything, else that many 7-byte steps), then the book.
+// Input: a byte choosing the puzzle saved (bit 7: no saved book yet, bit 6: no progress file
+// yet), a byte choosing the failing call (0: none), a byte for which call of that kind fails,
+// a byte for how (an error number or a short write), then the saved book.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+  if (size < 4) return 0;
   const std::uint8_t pick = data[0];
-  const std::uint8_t room = data[1];
-  fuzz::WriteInput("FUZZ.SBK", data + 2, size - 2);
-  const bool missing = (pick & 0x80) != 0;
-  if (missing) std::remove("FUZZ.SBK");
-
-  std::optional<std::vector<BookEntry>> before;
-  std::string bytesBefore;
-  if (!missing) {
-    before = fuzz::EveryBookEntry("FUZZ.SBK");
-    bytesBefore = *fuzz::FileBytes("FUZZ.SBK");
+  fuzz::WriteInput("LEXIGRID.SBK", data + 4, size - 4);
+  if ((pick & 0x80) != 0) std::remove("LEXIGRID.SBK");
+  if ((pick & 0x40) == 0) {
+    fuzz::AddInput("CATS.SPZ", reinterpret_cast<const std::uint8_t*>("3\r\n"), 3);
   }
-  std::string fileName = "CATS";
-  if ((pick & 0x7f) % 3 == 1 && before && !before->empty()) {
-    fileName = (*before)[static_cast<std::size_t>(pick >> 2) % before->size()].fileName;
-  } else if ((pick & 0x7f) % 3 == 2) {
-    fileName = "ABCDEFGHIJK";
-  }
-  const std::string title = "Cats";
+  const std::optional<std::string> bookBefore = BytesIfThere("LEXIGRID.SBK");
+  const std::optional<std::string> progressBefore = BytesIfThere("CATS.SPZ");
+  const std::vector<BookEntry> offeredBefore =
+      bookBefore ? Offered("LEXIGRID.SBK") : std::vector<BookEntry>{};
 
   GameState state;
-  bool saved = false;
-  const FileWriteCall previous =
-      room != 0 ? SwapFileWriteCall(&FillingDiskWrite) : CurrentFileWriteCall();
-  gDiskRoom = std::size_t{room} * 7;
-  try {
-    saved = AppendToBook(state, "FUZZ.SBK", title, fileName);
-  } catch (const FatalFileError& e) {
-    SwapFileWriteCall(previous);
-    if (room == 0 || e.errorNumber() != 101) fuzz::Broken("a fatal error with room on the disk");
-    if (!OnlyTheBookIsLeft(!missing))
-      fuzz::Broken("a full disk left a file behind, or took the book");
-    if (!missing && fuzz::FileBytes("FUZZ.SBK") != bytesBefore)
-      fuzz::Broken("a full disk changed the book");
-    return 0;
-  }
-  SwapFileWriteCall(previous);
+  state.currentTitle = "Cats";
+  state.currentFileName = "CATS";
+  if ((pick & 0x3f) % 2 == 1 && !offeredBefore.empty())
+    state.currentFileName = offeredBefore[(pick >> 1) % offeredBefore.size()].fileName;
+  state.elapsedSeconds = 95;
 
-  if (missing) {
-    if (!saved ||
-        fuzz::FileBytes("FUZZ.SBK") !=
-            Lines(std::string(kBookFileHeader), std::string(kMakerLine)) + Lines(title, fileName)) {
-      fuzz::Broken("the first save did not write the header and the entry");
-    }
-    return 0;
+  static const int kErrors[] = {EIO, EACCES, EMFILE, ENOSPC, EINTR, EROFS, 0};
+  std::optional<SysFault> fault;
+  if (data[1] % 12 != 0) {
+    fault = SysFault{static_cast<SysCall>(data[1] % 12 - 1), 1 + data[2] % 24,
+                     kErrors[data[3] % (sizeof kErrors / sizeof kErrors[0])]};
   }
-  const std::size_t offered = before ? std::min<std::size_t>(before->size(), kMaxBookEntries) : 0;
-  const bool listed =
-      before && std::any_of(before->begin(), before->begin() + static_cast<std::ptrdiff_t>(offered),
-                            [&](const BookEntry& e) { return e.fileName == fileName; });
+  bool saved = false;
+  bool fatal = false;
+  {
+    std::optional<FaultySystem> system;
+    if (fault) system.emplace(*fault);
+    try {
+      saved = SavePuzzle(state, "CATS.SPZ", "LEXIGRID.SBK");
+    } catch (const FatalFileError&) {
+      fatal = true;
+    }
+  }
+  if (fatal && !fault) fuzz::Broken("a fatal error with nothing failing");
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename();
+    if (name != "CATS.SPZ" && name != "LEXIGRID.SBK" && name.rfind(".lexigrid-", 0) != 0)
+      fuzz::Broken("a save left a file under another name");
+  }
   if (!saved) {
-    if (fuzz::FileBytes("FUZZ.SBK") != bytesBefore) fuzz::Broken("a refused save changed the book");
-    if (before && !listed && before->size() < static_cast<std::size_t>(kMaxBookEntries)) {
-      fuzz::Broken("a save the book could keep was refused");
+    if (BytesIfThere("LEXIGRID.SBK") != bookBefore) fuzz::Broken("a refused save changed the book");
+    if (BytesIfThere("CATS.SPZ") != progressBefore)
+      fuzz::Broken("a refused save changed the progress file");
+    return 0;
+  }
+  if (BytesIfThere("CATS.SPZ") != std::optional<std::string>("95\r\n"))
+    fuzz::Broken("a save reported as done did not write the progress");
+  std::vector<BookEntry> expected = offeredBefore;
+  if (std::none_of(expected.begin(), expected.end(),
+                   [&](const BookEntry& e) { return e.fileName == state.currentFileName; })) {
+    expected.push_back({state.currentTitle, state.currentFileName});
+  }
+  if (Offered("LEXIGRID.SBK") != expected)
+    fuzz::Broken("Restore does not offer what it offered before and the saved puzzle");
+  if (bookBefore) {
+    // Every entry the file held, past the table's 100 too, is kept.
+    const std::optional<std::vector<BookEntry>> every = fuzz::EveryBookEntry("LEXIGRID.SBK");
+    const std::optional<std::vector<BookEntry>> everyBefore = [&] {
+      fuzz::AddInput("BEFORE.SBK", reinterpret_cast<const std::uint8_t*>(bookBefore->data()),
+                     bookBefore->size());
+      auto entries = fuzz::EveryBookEntry("BEFORE.SBK");
+      std::remove("BEFORE.SBK");
+      return entries;
+    }();
+    if (!every || !everyBefore || every->size() < everyBefore->size() ||
+        !std::equal(everyBefore->begin(), everyBefore->end(), every->begin())) {
+      fuzz::Broken("the saved book lost or changed an entry");
     }
-    return 0;
-  }
-  if (!before) fuzz::Broken("a save into a book with a damaged header reported success");
-  if (!OnlyTheBookIsLeft(true)) fuzz::Broken("a save left a file behind");
-  if (listed) {
-    if (fuzz::FileBytes("FUZZ.SBK") != bytesBefore)
-      fuzz::Broken("a puzzle already listed was written again");
-    return 0;
-  }
-  std::vector<BookEntry> expected = *before;
-  expected.push_back({title, fileName});
-  if (fuzz::EveryBookEntry("FUZZ.SBK") != expected)
-    fuzz::Broken("the saved book lost or changed an entry");
-  // A book in the form the game writes gains exactly the entry's two lines.
-  std::string written = Lines(std::string(kBookFileHeader), std::string(kMakerLine));
-  for (const BookEntry& e : *before) written += Lines(e.title, e.fileName);
-  if (written == bytesBefore &&
-      fuzz::FileBytes("FUZZ.SBK") != bytesBefore + Lines(title, fileName)) {
-    fuzz::Broken("a good book did not simply gain the entry");
-  }
-  GameState after;
-  if (ReadBook(after, "FUZZ.SBK") != kFileRead) fuzz::Broken("the saved book does not read");
-  if (std::count_if(after.book.begin(), after.book.begin() + after.bookCount,
-                    [&](const BookEntry& e) {
-                      return e == BookEntry{title, fileName};
-                    }) < 1) {
-    fuzz::Broken("restore would not offer the saved puzzle");
-  }
-  if (std::count_if(after.book.begin(), after.book.begin() + after.bookCount,
-                    [&](const BookEntry& e) { return e.fileName == fileName; }) != 1) {
-    fuzz::Broken("the saved puzzle is offered more than once");
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,6 +60,10 @@ Application::Application(int& argc, char** argv, std::string_view name)
     : impl_(std::make_unique<Impl>()) {
   impl_->name = std::string(name);
   if (!QApplication::instance()) impl_->ownedQt = std::make_unique<QApplication>(argc, argv);
+  // Qt shares large fills and copies out among a pool of threads, started on first use: for
+  // windows of our size starting them costs more than they save, and the first paint of the
+  // first window would pay for all of them. One helper thread keeps that work off the pool.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // Windows come and go (the about box is alone on the screen at start-up): only run()
   // decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);

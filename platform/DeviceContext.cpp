@@ -45,10 +45,15 @@ class Raster {
     at(x, y) = inverted(at(x, y));
     touch(x, y, x + 1, y + 1);
   }
-  // Pixels left..right-1 by top..bottom-1, clipped.
+  // Pixels left..right-1 by top..bottom-1, clipped. The first row is filled pixel by pixel
+  // and copied to the others as bytes, which the library copies in wide blocks: a large
+  // area (the board, four times the pixels at ratio 2) costs little more than its memory.
   void fill(int left, int top, int right, int bottom, QRgb p) {
     if (!clip(left, top, right, bottom)) return;
-    for (int y = top; y < bottom; ++y) std::fill(row(y) + left, row(y) + right, p);
+    QRgb* const first = row(top) + left;
+    std::fill(first, first + (right - left), p);
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
+    for (int y = top + 1; y < bottom; ++y) std::memcpy(row(y) + left, first, bytes);
     touch(left, top, right, bottom);
   }
   void invert(int left, int top, int right, int bottom) {
@@ -100,6 +105,8 @@ class Raster {
 
   bool changed() const { return changed_; }
   const Rect& changedArea() const { return area_; }
+  // Notes pixels written straight into the rows, left..right-1 by top..bottom-1, all inside.
+  void mark(int left, int top, int right, int bottom) { touch(left, top, right, bottom); }
 
  private:
   // An inverted line crosses few colours (the board, the letters, the rings, and the
@@ -188,7 +195,8 @@ struct Glyphs {
   int advance = 0;
   int ascent = 0;
   int height = 0;
-  Rect ink;  // logical, relative to the text's top-left corner; empty when nothing is inked
+  Rect ink;        // logical, relative to the text's top-left corner; empty when nothing is inked
+  Rect deviceInk;  // the same in device pixels, relative to the text's top-left device pixel
   struct Run {
     int x, y, length;
   };
@@ -241,6 +249,7 @@ const Glyphs& GlyphsFor(const QString& text, double ratio) {
   if (!g.runs.empty()) {
     const Rect ink = scale.logical(left - origin, top - origin, right - origin, bottom - origin);
     g.ink = ink;
+    g.deviceInk = Rect{left - origin, top - origin, right - origin, bottom - origin};
   }
   return cache.emplace(key, std::move(g)).first->second;
 }
@@ -289,8 +298,14 @@ struct DeviceContext::Impl {
     const int dy = to.y - from.y;
     const int major = std::max(std::abs(dx), std::abs(dy));
     if (back > 0 && major > back) {
-      to.x -= static_cast<int>(std::lround(static_cast<double>(dx) * back / major));
-      to.y -= static_cast<int>(std::lround(static_cast<double>(dy) * back / major));
+      // d * back / major rounded to the nearest, halves away from zero, in whole numbers.
+      const auto share = [back, major](int d) {
+        const long long n = static_cast<long long>(std::abs(d)) * back;
+        const int q = static_cast<int>((2 * n + major) / (2LL * major));
+        return d < 0 ? -q : q;
+      };
+      to.x -= share(dx);
+      to.y -= share(dy);
     }
     return true;
   }
@@ -495,12 +510,25 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
   const int ox = s.edge(x);
   const int oy = s.edge(r.top);
   const QRgb black = ToPixel(Rgb(0, 0, 0));
-  for (const Glyphs::Run& run : g.runs) {
-    const int y = oy + run.y;
-    if (y < clipTop || y >= clipBottom) continue;
-    const int from = std::max(ox + run.x, clipLeft);
-    const int to = std::min(ox + run.x + run.length, clipRight);
-    if (from < to) raster.fill(from, y, to, y + 1, black);
+  const Rect& ink = g.deviceInk;
+  if (!g.runs.empty() && ox + ink.left >= clipLeft && oy + ink.top >= clipTop &&
+      ox + ink.right <= clipRight && oy + ink.bottom <= clipBottom && clipLeft >= 0 &&
+      clipTop >= 0 && clipRight <= raster.width() && clipBottom <= raster.height()) {
+    // The whole text lies inside the clip (a board letter in its cell): its strokes are
+    // written straight into the rows, and the changed area noted once.
+    for (const Glyphs::Run& run : g.runs) {
+      QRgb* at = raster.row(oy + run.y) + ox + run.x;
+      std::fill(at, at + run.length, black);
+    }
+    raster.mark(ox + ink.left, oy + ink.top, ox + ink.right, oy + ink.bottom);
+  } else {
+    for (const Glyphs::Run& run : g.runs) {
+      const int y = oy + run.y;
+      if (y < clipTop || y >= clipBottom) continue;
+      const int from = std::max(ox + run.x, clipLeft);
+      const int to = std::min(ox + run.x + run.length, clipRight);
+      if (from < to) raster.fill(from, y, to, y + 1, black);
+    }
   }
   // What may have changed: the text's box and its strokes, within the clip.
   if (!d.presented) return;

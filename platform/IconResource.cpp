@@ -1,10 +1,13 @@
 // IconResource.cpp: icons of the program's resources, found by name without regard to case.
 #include "platform/internal/IconResource.h"
 
+#include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <string>
 
+#include "platform/internal/PictureFile.h"
 #include "platform/internal/RatioPicture.h"
 #include "platform/internal/ResourceLookup.h"
 
@@ -29,7 +32,11 @@ QIcon LoadWindowIcon(std::string_view name) {
   for (const char* size : {"-48", "-256"}) {
     const QString path =
         FindResource(QStringLiteral(":/icons"), std::string(name) + size, QStringLiteral(".png"));
-    if (!path.isEmpty()) icon.addFile(path);
+    if (path.isEmpty()) continue;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QImage drawing = ReadPalettePng(file.readAll());
+    if (!drawing.isNull()) icon.addPixmap(QPixmap::fromImage(drawing));
   }
   return icon;
 }

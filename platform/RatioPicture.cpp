@@ -1,9 +1,12 @@
 // RatioPicture.cpp: the drawing of a picture resource made for a screen's device pixel ratio.
 #include "platform/internal/RatioPicture.h"
 
+#include <QFile>
+
 #include <string>
 
 #include "platform/internal/DeviceScale.h"
+#include "platform/internal/PictureFile.h"
 #include "platform/internal/ResourceLookup.h"
 
 namespace platform {
@@ -13,8 +16,9 @@ namespace {
 QImage Read(const QString& folder, std::string_view name) {
   const QString path = FindResource(folder, name, QStringLiteral(".bmp"));
   if (path.isEmpty()) return QImage();
-  const QImage image(path, "BMP");
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
+  return ReadBmp(file.readAll());
 }
 
 }  // namespace

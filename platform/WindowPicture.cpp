@@ -18,6 +18,13 @@
 
 namespace platform {
 
+namespace {
+
+// Device pixels of the picture handed to Qt in one piece.
+constexpr int kBandPixels = 16384;
+
+}  // namespace
+
 WindowPicture::WindowPicture(MessageRouter& messages, WindowControls& controls,
                              const QPointer<ClientArea>& client)
     : messages_(messages), controls_(controls), client_(client) {}
@@ -107,7 +114,15 @@ void WindowPicture::processPaint() {
 
 void WindowPicture::show(QPainter& painter, const QRect& area) {
   matchDeviceRatio();
-  painter.drawImage(QRectF(area), backBuffer_, QRectF(DeviceScale::Of(backBuffer_).device(area)));
+  // In bands of a few rows: Qt hands a large image copy to a pool of threads, which it
+  // starts on first use, and starting them costs more than the copy (the first paint of
+  // the first window would pay for them).
+  const DeviceScale scale = DeviceScale::Of(backBuffer_);
+  const int band = std::max(1, kBandPixels / std::max(scale.device(area).width(), 1));
+  for (int top = area.top(); top <= area.bottom(); top += band) {
+    const QRect part(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top));
+    painter.drawImage(QRectF(part), backBuffer_, QRectF(scale.device(part)));
+  }
 }
 
 QRect WindowPicture::logicalRect() const {

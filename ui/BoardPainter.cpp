@@ -24,20 +24,36 @@ void DrawBoardFrame(platform::DeviceContext& dc, const BoardLayout& layout) {
   dc.rectangle(frame.left, frame.top, frame.right, frame.bottom);
 }
 
-// One piece of the ring from state.ringStart to state.ringEnd, with a pen of its own.
+// One piece of the ring from state.ringStart to state.ringEnd, with a pen of its own. Each
+// line leaves out its end point, so at the corners where two pieces meet one pixel stays
+// open; on a screen of more device pixels that pixel would be a visible break, so there the
+// end point of every run of lines is drawn too and the ring is closed.
 void DrawRingPiece(platform::DeviceContext dc, const GameState& state, RingPiece piece,
                    std::int16_t direction) {
   const platform::Pen previous = dc.selectPen(platform::Pen{1, state.ringColour});
+  const bool closeCorners = dc.deviceRatio() > 1.0;
+  const auto closeAt = [&dc](int x, int y) {
+    dc.moveTo(x, y);
+    dc.lineTo(x + 1, y);
+  };
+  bool drawing = false;  // a line ended at the pen's place
+  int penX = 0, penY = 0;
   for (const PenStep& step : RingPieceSteps(piece, direction)) {
     const Point16& anchor = step.anchor == PenStep::Anchor::Start ? state.ringStart : state.ringEnd;
     const int x = anchor.x + step.dx;
     const int y = anchor.y + step.dy;
     if (step.kind == PenStep::Kind::Move) {
+      if (closeCorners && drawing) closeAt(penX, penY);
       dc.moveTo(x, y);
+      drawing = false;
     } else {
       dc.lineTo(x, y);
+      drawing = true;
     }
+    penX = x;
+    penY = y;
   }
+  if (closeCorners && drawing) closeAt(penX, penY);
   dc.selectPen(previous);
 }
 

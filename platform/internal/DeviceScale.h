@@ -27,7 +27,14 @@ struct DeviceScale {
   bool identity() const { return ratio == 1.0; }
 
   // The device edge of logical edge v.
-  int edge(int v) const { return identity() ? v : static_cast<int>(std::floor(v * ratio + 0.5)); }
+  int edge(int v) const {
+    if (identity()) return v;
+    // floor(v * ratio + 0.5), without a call into the maths library: edges are asked for
+    // several times on every line drawn.
+    const double exact = v * ratio + 0.5;
+    const int truncated = static_cast<int>(exact);
+    return exact < truncated ? truncated - 1 : truncated;
+  }
   // The device width of a pen (at least 1); unit() is that of a 1-pixel pen.
   int pen(int width) const { return std::max(edge(std::max(width, 1)), 1); }
   int unit() const { return pen(1); }

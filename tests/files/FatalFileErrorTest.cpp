@@ -50,6 +50,7 @@ struct ErrnoCase {
 };
 
 TEST(FatalFileErrorTest, SystemRefusalsGetTheGamesNumbers) {
+  // clang-format off
   const ErrnoCase kCases[] = {
       {ENOENT, 2},   {ENOTDIR, 3},     {EMFILE, 4}, {ENFILE, 4},
       {EACCES, 5},   {EPERM, 5},       {EROFS, 5},  {ENOSPC, 101},
@@ -57,6 +58,7 @@ TEST(FatalFileErrorTest, SystemRefusalsGetTheGamesNumbers) {
       // Numbers of the system's that the game's numbers above would misname move aside.
       {EIO, 155},    {EINTR, 154},     {ESRCH, 153}, {ENETUNREACH, 201}, {EISCONN, 206},
   };
+  // clang-format on
   for (const ErrnoCase& c : kCases)
     EXPECT_EQ(c.errorNumber, FileErrorNumber(c.errnoValue)) << c.errnoValue;
 }

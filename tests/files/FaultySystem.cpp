@@ -110,9 +110,9 @@ int Unlink(const char* name) {
 }  // namespace
 
 const char* SysCallName(SysCall call) {
-  static const char* const kNames[kSysCallKinds] = {
-      "open", "read", "write", "close", "fsync", "fstat", "stat", "fchmod", "rename", "link",
-      "unlink"};
+  static const char* const kNames[kSysCallKinds] = {"open",   "read",  "write", "close",
+                                                    "fsync",  "fstat", "stat",  "fchmod",
+                                                    "rename", "link",  "unlink"};
   return kNames[static_cast<std::size_t>(call)];
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 class FileBoundsTest : public testing::FileFolderTest {};
 
-const std::string kBook = std::string(kBookFileHeader) + "\r\n" + std::string(kMakerLine) +
-                          "\r\nCats\r\nCATS\r\n";
+const std::string kBook =
+    std::string(kBookFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\nCats\r\nCATS\r\n";
 const std::string kPuzzle = std::string(kPuzzleFileHeader) + "\r\n" + std::string(kMakerLine) +
                             "\r\n" + std::string(225, 'A') + "\r\nAAA\r\n1\r\n3\r\n3\r\n";
 const std::string kProgress = "95\r\n";

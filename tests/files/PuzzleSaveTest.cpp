@@ -146,9 +146,9 @@ TEST_F(PuzzleSaveTest, ACleanSaveWritesBothFiles) {
 }
 
 TEST_F(PuzzleSaveTest, EveryFailingCallLeavesBothFilesWholeOrAsTheyWere) {
-  const SysCall kCalls[] = {SysCall::Open,   SysCall::Read,   SysCall::Write, SysCall::Close,
-                            SysCall::Fsync,  SysCall::Fstat,  SysCall::Stat,  SysCall::Fchmod,
-                            SysCall::Rename, SysCall::Link,   SysCall::Unlink};
+  const SysCall kCalls[] = {SysCall::Open,   SysCall::Read,  SysCall::Write, SysCall::Close,
+                            SysCall::Fsync,  SysCall::Fstat, SysCall::Stat,  SysCall::Fchmod,
+                            SysCall::Rename, SysCall::Link,  SysCall::Unlink};
   for (const Before& before : kBefores) {
     Lay(before);
     std::map<SysCall, int> counts;
@@ -168,8 +168,7 @@ TEST_F(PuzzleSaveTest, EveryFailingCallLeavesBothFilesWholeOrAsTheyWere) {
         for (const int error : errors) {
           Lay(before);
           std::ostringstream label;
-          label << before.name << ": " << SysCallName(call) << " #" << n << " fails with "
-                << error;
+          label << before.name << ": " << SysCallName(call) << " #" << n << " fails with " << error;
           bool hit = false;
           const std::string outcome = SaveUnder(SysFault{call, n, error}, &hit);
           EXPECT_TRUE(hit) << label.str();
@@ -181,15 +180,28 @@ TEST_F(PuzzleSaveTest, EveryFailingCallLeavesBothFilesWholeOrAsTheyWere) {
 }
 
 TEST_F(PuzzleSaveTest, AnUnreadableBookIsRefusedNeverRewrittenEmpty) {
-  // The probe of an existing saved book that fails now (no free handle, a failing disk) says
-  // nothing about its entries: the save is refused and both files stay. The first stat, open
-  // and close of a save are the book's probe.
+  // A saved book that exists but fails now (no free handle, a failing disk) says nothing
+  // about its entries: the save is refused, not made fatal, and both files stay. The first
+  // stat, open and close of a save are the book's probe; then it is opened, sized, read and
+  // closed once.
+  struct ReadStep {
+    const char* name;
+    SysCall call;
+    int nth;
+  };
+  // clang-format off
+  const ReadStep kSteps[] = {
+      {"probe stat", SysCall::Stat, 1}, {"probe open", SysCall::Open, 1},
+      {"probe close", SysCall::Close, 1}, {"open", SysCall::Open, 2},
+      {"size", SysCall::Fstat, 1}, {"read", SysCall::Read, 1}, {"close", SysCall::Close, 2},
+  };
+  // clang-format on
   const Before& before = kBefores[1];
-  for (const SysCall call : {SysCall::Stat, SysCall::Open, SysCall::Close}) {
+  for (const ReadStep& step : kSteps) {
     for (const int error : {EMFILE, EIO, EACCES, ENOSPC}) {
       Lay(before);
-      const std::string label = std::string(SysCallName(call)) + " " + std::to_string(error);
-      const std::string outcome = SaveUnder(SysFault{call, 1, error});
+      const std::string label = std::string(step.name) + " fails with " + std::to_string(error);
+      const std::string outcome = SaveUnder(SysFault{step.call, step.nth, error});
       EXPECT_EQ("refused", outcome) << label;
       ExpectWhole(before, outcome, label);
     }
@@ -240,8 +252,8 @@ TEST_F(PuzzleSaveTest, StraysOfAKilledSaveGoAtTheNextSave) {
   testsupport::WriteBytes(".lexigrid-1-keepme.tmp", "init's own");
   testsupport::WriteBytes(".lexigrid-notes.tmp", "not ours");
   EXPECT_EQ("saved", SaveUnder(std::nullopt));
-  EXPECT_EQ((std::vector<std::string>{".lexigrid-1-keepme.tmp", ".lexigrid-notes.tmp",
-                                      "CATS.SPZ", "LEXIGRID.SBK"}),
+  EXPECT_EQ((std::vector<std::string>{".lexigrid-1-keepme.tmp", ".lexigrid-notes.tmp", "CATS.SPZ",
+                                      "LEXIGRID.SBK"}),
             testsupport::SortedNames("."));
 }
 

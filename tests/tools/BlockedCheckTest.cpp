@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -112,6 +113,8 @@ TEST(BlockedCheck, UsersListsAddToTheShippedOne) {
   folder.write("NEWT.PZ", NewtPuzzle());
   folder.write("mine.txt", "# our class's own\n\nnewt\r\n");
   folder.write("bad.txt", "FROG\nOX\n");
+  folder.write("huge.txt", "NEWT\n");
+  std::filesystem::resize_file(folder.path("huge.txt"), std::uintmax_t{2} << 30);
   folder.write("data/lexigrid/blocked-words.txt", "Ne-wt\n");
   folder.write("empty/lexigrid/.keep", "");
   const std::string puzzle = folder.path("NEWT.PZ");
@@ -136,6 +139,8 @@ TEST(BlockedCheck, UsersListsAddToTheShippedOne) {
        "none.txt: no such list of blocked words"},
       {"a line that is no word", {"--blocked", folder.path("bad.txt"), puzzle}, "empty", kExitUsage,
        "bad.txt line 2: a blocked word is three or more letters A-Z"},
+      {"a list of 2 GB", {"--blocked", folder.path("huge.txt"), puzzle}, "empty", kExitUsage,
+       "huge.txt: larger than any list of blocked words"},
   };
   // clang-format on
   for (const Case& c : kCases) {

@@ -91,6 +91,20 @@ TEST(MakerCall, ATimeLimitRefusesTheListAndSaysWhatFitted) {
       << outcome.reason;
 }
 
+TEST(MakerCall, TheQuickPlacementGivesUpOnItsWorkNotTheClockSoEveryRunSaysTheSame) {
+  // Without a time limit nothing in the making depends on the machine: a list it gives up on
+  // is given up at the same point, naming the same words.
+  MakeRequest request = EndlessRequest();
+  request.placement = PlacementMethod::Quick;
+  request.budget.reset();
+  const MakeOutcome first = MakePuzzle(request);
+  const MakeOutcome again = MakePuzzle(request);
+  EXPECT_FALSE(first.ok);
+  EXPECT_FALSE(first.stopped);
+  EXPECT_FALSE(first.unplaced.empty());
+  EXPECT_EQ(first.reason, again.reason);
+}
+
 TEST(MakerCall, TheReasonNamesWordsThatCannotShareAGrid) {
   MakeRequest request;
   request.words = Words({"CATERPILLAR", "TAC", "LEMON"});  // TAC reads backward at medium

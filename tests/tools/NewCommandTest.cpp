@@ -239,6 +239,7 @@ TEST(NewCommand, FailuresWriteNothingAndSayWhy) {
       // Usage errors: exit 2.
       {"bad level", kZooWords, {"--level", "expert"}, 2, "--level is easy, medium or hard"},
       {"bad seed", kZooWords, {"--seed", "-3"}, 2, "--seed wants a whole number"},
+      {"bad placement", kZooWords, {"--placement", "fast"}, 2, "--placement is quick or patient"},
       {"pick 0", kZooWords, {"--pick", "0"}, 2, "--pick wants a number 1 to 100"},
       {"pick too many", kZooWords, {"--pick", "7"}, 2, "the list holds only 6 words"},
       {"unknown option", kZooWords, {"--colour", "red"}, 2, "unknown option --colour"},
@@ -290,13 +291,14 @@ TEST(NewCommand, WordInputsThatAreNoWordListAreRefusedAtOnce) {
     } else if (c.wordsPath == "nowhere.txt") {
       path = folder.path("nowhere.txt");
     }
-    Args args = {"new",  "--book",  folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file",
-                 "ZOO", "--words", path};
+    Args args = {"new",     "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file", "ZOO",
+                 "--words", path};
     args.insert(args.end(), c.more.begin(), c.more.end());
     const MakerRun run = Maker(args);
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
-    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name << ": an escape reached the terminal";
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos)
+        << c.name << ": an escape reached the terminal";
     for (const std::string& name : folder.names())
       EXPECT_TRUE(name == "words.txt") << c.name << ": left " << name;
   }
@@ -312,9 +314,9 @@ TEST(NewCommand, AnUnreadableWordFileSaysWhy) {
                   "--words", folder.path("words.txt")})
         .err;
   });
-  EXPECT_NE(err.find("cannot read the word file " + folder.path("words.txt") +
-                     ": Permission denied"),
-            std::string::npos)
+  EXPECT_NE(
+      err.find("cannot read the word file " + folder.path("words.txt") + ": Permission denied"),
+      std::string::npos)
       << err;
 }
 

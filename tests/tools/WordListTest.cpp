@@ -49,6 +49,8 @@ TEST(WordList, RefusalsNameTheWordAndSayWhy) {
       {{"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP", "has 16 letters"},
       {{"a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-q-r-s-t-u-v-w-x-y-z"}, "a-b-c", "longer than 50"},
       {{"   "}, "empty", "empty"},
+      // A line of a binary file: control bytes written out, the text cut, its length told.
+      {{"\x1b[2J" + std::string(3000, 'A')}, "\"\\x1B[2JAAA", "\"... (3004 bytes) is longer"},
       // Duplicates, also through letter case, spaces and hyphens.
       {{"LION", "lion"}, "lion", "repeats"},
       {{"ICECREAM", "Ice-cream"}, "Ice-cream", "repeats"},
@@ -65,6 +67,7 @@ TEST(WordList, RefusalsNameTheWordAndSayWhy) {
     ASSERT_EQ(result.refusals.size(), 1u) << c.named;
     EXPECT_NE(result.refusals[0].find(c.named), std::string::npos) << result.refusals[0];
     EXPECT_NE(result.refusals[0].find(c.reason), std::string::npos) << result.refusals[0];
+    EXPECT_LT(result.refusals[0].size(), 200u) << result.refusals[0];
   }
 }
 

@@ -1,6 +1,7 @@
 // BlockedRepair.cpp: moving the words of a blocked reading, one or two at a time, where they fit.
 #include "tools/maker/BlockedRepair.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -12,6 +13,9 @@ namespace lexigrid::maker {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// How many places, in one move, a word may be tried in with another word lifted.
+constexpr int kPairTries = 24;
 
 // The letters of every word but those left out.
 Grid LettersOf(const std::vector<Placement>& placements, const std::vector<std::string>& letters,
@@ -42,12 +46,11 @@ bool Crosses(const Placement& word, const Placement& reading) {
   return false;
 }
 
-// True when word fits at p on grid: each cell empty or holding its letter, and at least one
-// empty, so that it does not lie wholly on the letters of others.
+// True when word fits at p (on the grid) on grid: each cell empty or holding its letter, and
+// at least one empty, so that it does not lie wholly on the letters of others.
 bool Fits(const Grid& grid, const Placement& p, const std::string& word) {
   const char first = grid[static_cast<std::size_t>(p.row * kSide + p.col)];
   if (first != kEmpty && first != word[0]) return false;  // most positions fail here, at once
-  if (!FitsOnGrid(p)) return false;
   bool fresh = false;
   for (int i = 0; i < p.length; ++i) {
     const char held = grid[static_cast<std::size_t>(p.cellAt(i))];
@@ -65,15 +68,6 @@ void Put(Grid& grid, const Placement& p, const std::string& word) {
     grid[static_cast<std::size_t>(p.cellAt(i))] = word[static_cast<std::size_t>(i)];
 }
 
-// True when each word reads on grid once, where it lies; the filler could not mend a second
-// reading on placed letters either.
-bool EachReadsOnce(const Grid& grid, const std::vector<std::string>& letters) {
-  for (const std::string& word : letters) {
-    if (CountReadings(grid, word) != 1) return false;
-  }
-  return true;
-}
-
 class Repair {
  public:
   Repair(Grid& grid, std::vector<Placement>& placements, const std::vector<std::string>& letters,
@@ -84,14 +78,16 @@ class Repair {
         steps_(steps),
         blocked_(blocked),
         random_(random),
-        positions_(static_cast<std::uint32_t>(kCells * steps.size())),
         shown_(ShownBlockedReadings(grid, placements, blocked)) {}
 
   bool run() {
     // A placement that spells a word twice is given up by the filler anyway; moving words
     // would only change which placement comes next.
     if (shown_.empty()) return true;
-    if (!EachReadsOnce(grid_, letters_)) return true;
+    words_ = BlockedWords(letters_);
+    sortedLetters_ = letters_;
+    std::sort(sortedLetters_.begin(), sortedLetters_.end());
+    if (!eachReadsOnce(grid_)) return true;
     for (int move = 0; move < kBlockedRepairMoves; ++move) {
       if (!moveOnce()) return false;
       if (shown_.empty()) return true;
@@ -100,9 +96,19 @@ class Repair {
   }
 
  private:
+  // True when each word reads on grid once, where it lies; the filler could not mend a
+  // second reading on placed letters either. One walk of the grid reads every word.
+  bool eachReadsOnce(const Grid& grid) const {
+    std::vector<std::string> read;
+    for (BlockedReading& reading : words_.readings(grid)) read.push_back(std::move(reading.word));
+    std::sort(read.begin(), read.end());
+    return read == sortedLetters_;
+  }
+
   // One move that leaves fewer readings: a word of some reading alone, else a word of some
   // reading into a place another word leaves, that word going elsewhere.
   bool moveOnce() {
+    pairTries_ = 0;
     coverers_.fill({kNone, kNone});
     for (std::size_t w = 0; w < placements_.size(); ++w) {
       for (int i = 0; i < placements_[w].length; ++i) {
@@ -125,25 +131,32 @@ class Repair {
     return false;
   }
 
-  // The n-th of the positions, counted on from first.
-  Placement PositionAt(std::uint32_t first, std::uint32_t n, int length) const {
-    const std::uint32_t at = (first + n) % positions_;
-    const int cell = static_cast<int>(at / steps_.size());
-    return {cell / kSide, cell % kSide, steps_[at % steps_.size()], length};
+  // Calls visit with each position on the grid of a word of length letters, cell by cell
+  // from a random cell on, until it returns true: true then.
+  template <typename Visit>
+  bool anyPosition(int length, const Visit& visit) {
+    const int first = static_cast<int>(random_.below(kCells));
+    for (int n = 0; n < kCells; ++n) {
+      const int cell = (first + n) % kCells;
+      const int row = cell / kSide, col = cell % kSide;
+      for (const Step& step : steps_) {
+        const int lastRow = row + step.dr * (length - 1), lastCol = col + step.dc * (length - 1);
+        if (lastRow < 0 || lastRow >= kSide || lastCol < 0 || lastCol >= kSide) continue;
+        if (visit(Placement{row, col, step, length})) return true;
+      }
+    }
+    return false;
   }
 
   bool moveAlone(std::size_t w) {
     const Grid rest = LettersOf(placements_, letters_, w);
     const Placement old = placements_[w];
-    const std::uint32_t first = random_.below(positions_);
-    for (std::uint32_t n = 0; n < positions_; ++n) {
-      const Placement p = PositionAt(first, n, old.length);
-      if (p == old || !Fits(rest, p, letters_[w])) continue;
+    return anyPosition(old.length, [&](const Placement& p) {
+      if (p == old || !Fits(rest, p, letters_[w])) return false;
       Grid trial = rest;
       Put(trial, p, letters_[w]);
-      if (accept(trial, {{w, p}})) return true;
-    }
-    return false;
+      return accept(trial, {{w, p}});
+    });
   }
 
   // Positions of w whose only clashing letters are those of one other word v: v is lifted,
@@ -151,26 +164,26 @@ class Repair {
   bool moveWithAnother(std::size_t w) {
     const Grid rest = LettersOf(placements_, letters_, w);
     const Placement old = placements_[w];
-    const std::uint32_t first = random_.below(positions_);
-    for (std::uint32_t n = 0; n < positions_; ++n) {
-      const Placement p = PositionAt(first, n, old.length);
-      if (p == old || !FitsOnGrid(p)) continue;
+    bool givenUp = false;
+    const bool moved = anyPosition(old.length, [&](const Placement& p) {
+      if (givenUp || p == old) return givenUp;
       const std::size_t v = OnlyClash(rest, p, w);
-      if (v == kNone) continue;
+      if (v == kNone) return false;
       Grid two = LettersOf(placements_, letters_, w, v);
-      if (!Fits(two, p, letters_[w])) continue;
+      if (!Fits(two, p, letters_[w])) return false;
+      // A dense grid may offer many such places and room for v in none: give up soon, since
+      // placing the words afresh then costs less than trying them all.
+      if (++pairTries_ > kPairTries) return givenUp = true;
       Put(two, p, letters_[w]);
       const Placement oldV = placements_[v];
-      const std::uint32_t firstV = random_.below(positions_);
-      for (std::uint32_t m = 0; m < positions_; ++m) {
-        const Placement q = PositionAt(firstV, m, oldV.length);
-        if (q == oldV || !Fits(two, q, letters_[v])) continue;
+      return anyPosition(oldV.length, [&](const Placement& q) {
+        if (q == oldV || !Fits(two, q, letters_[v])) return false;
         Grid trial = two;
         Put(trial, q, letters_[v]);
-        if (accept(trial, {{w, p}, {v, q}})) return true;
-      }
-    }
-    return false;
+        return accept(trial, {{w, p}, {v, q}});
+      });
+    });
+    return moved && !givenUp;
   }
 
   // The one word whose letters clash with w at p, or kNone when none or several do.
@@ -196,7 +209,7 @@ class Repair {
     std::vector<Placement> placements = placements_;
     for (const auto& [w, p] : moves) placements[w] = p;
     std::vector<BlockedReading> after = ShownBlockedReadings(trial, placements, blocked_);
-    if (after.size() >= shown_.size() || !EachReadsOnce(trial, letters_)) return false;
+    if (after.size() >= shown_.size() || !eachReadsOnce(trial)) return false;
     grid_ = trial;
     placements_ = std::move(placements);
     shown_ = std::move(after);
@@ -209,8 +222,10 @@ class Repair {
   const std::vector<Step>& steps_;
   const BlockedWords& blocked_;
   Prng& random_;
-  const std::uint32_t positions_;
+  int pairTries_ = 0;  // places tried for a word with another lifted, in this move
   std::vector<BlockedReading> shown_;
+  BlockedWords words_;                      // the words themselves, to count their readings
+  std::vector<std::string> sortedLetters_;  // each word once, in order
   // The first and the last word on each cell (kNone for none) before the move being looked
   // for. A cell of three words keeps two; lifting one of them then leaves the cell held, so
   // a position over it never fits, as it should not.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "launch/DataFolder.h"
+#include "tools/maker/WordFile.h"
 #include "tools/maker/WordList.h"
 
 namespace lexigrid::maker {
@@ -37,6 +38,9 @@ std::string Env(const char* name) {
 std::string ReadList(const fs::path& path, std::vector<std::string>& words) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return path.string() + ": no such list of blocked words";
+  // Bounded as a word file is, so a huge file is refused at once instead of read whole.
+  if (fs::file_size(path, ec) > kMaxWordFileBytes && !ec)
+    return path.string() + ": larger than any list of blocked words";
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/FileBounds.h"
 #include "files/PuzzleBook.h"
 #include "files/TextLineFile.h"
 #include "model/BookEntry.h"
@@ -26,6 +27,11 @@ BookRead ReadForEditing(const std::string& bookName, const std::string& fileName
   if (!std::filesystem::exists(bookName, error)) return read;  // made afresh
   if (!ProbeFile(bookName)) {
     read.problem = "the book " + bookName + " cannot be written (read-only, or not a plain file)";
+    return read;
+  }
+  if (std::filesystem::file_size(bookName, error) > std::uintmax_t{kMaxGameFileBytes} && !error) {
+    read.problem = "the file " + bookName + " is larger than any puzzle book; the game calls it " +
+                   "corrupted";
     return read;
   }
   std::optional<std::vector<BookEntry>> entries = ReadBookLines(bookName);

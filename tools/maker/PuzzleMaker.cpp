@@ -2,6 +2,7 @@
 #include "tools/maker/PuzzleMaker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tools/maker/BlockedRepair.h"
 #include "tools/maker/GridFiller.h"
@@ -65,7 +66,8 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
   const Level level = request.level;
   const std::optional<std::size_t> pick = request.pick;
   const bool quick = request.placement == PlacementMethod::Quick;
-  const long budget = request.budget.value_or(quick ? kQuickBudget : kPlacementBudget);
+  const long budget = request.budget.value_or(kPlacementBudget);
+  long work = quick ? kQuickWork : std::numeric_limits<long>::max();
   Prng random(request.seed);
   const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
   MakeOutcome outcome;
@@ -97,10 +99,19 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
     std::vector<std::string> letters;
     for (const MakerWord& word : puzzleWords) letters.push_back(word.letters);
     for (int attempt = 0; attempt < kPlacementAttempts && remaining > 0; ++attempt) {
-      // The patient placement gives up after a twentieth of what is left, as it always did.
-      const PlaceLimits limits{remaining, quick ? kQuickHopeless : remaining / 20};
+      PlaceLimits limits;
+      limits.budget = remaining;
+      limits.work = work;
+      if (quick) {
+        limits.hopelessAfter = remaining;
+        limits.hopelessWork = kQuickHopelessWork;
+      } else {
+        limits.hopelessAfter = remaining / 20;  // as the patient placement always did
+      }
       PlaceOutcome placed = PlaceWords(placedLetters, level, random, limits, stop);
       remaining -= std::max(1L, placed.tried);
+      if (quick) work -= placed.work;
+      if (quick && work <= 0) remaining = 0;
       if (placed.stopped) remaining = 0;
       if (!placed.complete) {
         std::vector<bool> left(puzzleWords.size(), false);

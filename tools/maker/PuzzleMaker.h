@@ -33,8 +33,8 @@ struct MadePuzzle {
 // How long the search for a placement may go on. Both search the same way, so a list either
 // places gives the same grid with either, as long as the quick one does not give up first.
 enum class PlacementMethod {
-  // Answers within about 100 ms: refuses a list it has not placed within kQuickBudget tries,
-  // which the tightest lists still placed whole need.
+  // Answers within about 100 ms: refuses a list it has not placed within kQuickWork, or that
+  // is still several words short after kQuickHopelessWork.
   Quick,
   // Goes on up to kPlacementBudget tries, about a second on the tightest lists. The bundled
   // book was made with it: its files stay what the players' saved games refer to.
@@ -44,10 +44,11 @@ enum class PlacementMethod {
 // "quick" or "patient".
 std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
 
-// The quick placement's tries in all, and the tries after which it gives up on a list still
-// several words short.
-inline constexpr long kQuickBudget = 8000;
-inline constexpr long kQuickHopeless = 3000;
+// The quick placement's work in all (see PlaceLimits), and the work after which it gives up
+// on a list still several words short: about 60 and 25 ms on the machine it was measured on
+// when idle, 80 and 35 ms when busy.
+inline constexpr long kQuickWork = 5600000;
+inline constexpr long kQuickHopelessWork = 2400000;
 
 // How many fresh picks --pick may draw when a pick cannot be placed.
 inline constexpr int kPickAttempts = 8;
@@ -62,7 +63,8 @@ struct MakeRequest {
   // cannot be placed is drawn again, up to kPickAttempts times.
   std::optional<std::size_t> pick;
   PlacementMethod placement = PlacementMethod::Quick;
-  // Tried placements shared by all picks and placements; unset, the placement's own.
+  // Tried placements shared by all picks and placements; unset, kPlacementBudget (the quick
+  // placement mostly ends sooner, on its work).
   std::optional<long> budget;
   // Asked from another thread, the making stops at once and the outcome says stopped: a
   // newer edit of the list makes an older run pointless.

@@ -17,8 +17,16 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-// A word as a refusal names it: in quotes, with control bytes written out (PrintableText).
-std::string Quoted(std::string_view text) { return '"' + PrintableText(text) + '"'; }
+// A word as a refusal names it: in quotes, with control bytes written out (PrintableText),
+// and a text far longer than any word (a binary file's line) cut after its first 50 bytes.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShownBytes = kMaxShownChars;
+  if (text.size() > kShownBytes + 10) {
+    return '"' + PrintableText(text.substr(0, kShownBytes)) + "\"... (" +
+           std::to_string(text.size()) + " bytes)";
+  }
+  return '"' + PrintableText(text) + '"';
+}
 
 }  // namespace
 

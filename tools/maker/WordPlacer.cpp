@@ -141,12 +141,13 @@ class Search {
 
   PlaceOutcome run(const PlaceLimits& limits) {
     const long budget = limits.budget;
+    workLimit_ = limits.work;
     PlaceOutcome outcome;
     std::size_t bestDepth = 0;
     std::vector<std::size_t> bestOrder;
     long used = 0;
     int runs = 0;
-    while (used < budget) {
+    while (used < budget && work_ < workLimit_) {
       dense_ = runs++ >= kSpreadRuns;
       const long limit = std::min(RunTries(letters_.size()), budget - used);
       long tries = 0;
@@ -154,6 +155,7 @@ class Search {
       const bool done = runOnce(limit, tries, depth);
       used += tries;
       outcome.tried = used;
+      outcome.work = work_;
       if (done) {
         outcome.complete = true;
         outcome.grid = grid_;
@@ -174,7 +176,8 @@ class Search {
       if (tries == 0) break;  // the first word has no position at all
       // A list still several words short after a good part of the budget will not fit:
       // the searches for lists that do fit come within a word or two of the end at once.
-      if (used >= limits.hopelessAfter && bestDepth + kHopelessShort <= letters_.size()) break;
+      const bool long_ = used >= limits.hopelessAfter || work_ >= limits.hopelessWork;
+      if (long_ && bestDepth + kHopelessShort <= letters_.size()) break;
     }
     outcome.unplaced.assign(bestOrder.begin() + static_cast<std::ptrdiff_t>(bestDepth),
                             bestOrder.end());
@@ -206,7 +209,7 @@ class Search {
     if (count == 0) return true;
     std::size_t depth = 0;
     fillCandidates(0);
-    while (tries < limit && !stop_.due()) {
+    while (tries < limit && work_ < workLimit_ && !stop_.due()) {
       Frame& frame = frames_[depth];
       if (frame.placed) lift(frame);
       if (frame.next >= frame.count) {
@@ -261,6 +264,7 @@ class Search {
     for (std::size_t d = top; d-- > 0;) {
       Frame& moved = frames_[d];
       if (!blocking[d]) continue;
+      if (stop_.due()) return false;  // the grid is as it was
       const std::string& movedWord = letters_[order_[d]];
       const Placement old = moved.current;
       lift(moved);
@@ -299,6 +303,7 @@ class Search {
   // blocking[d]: whether the word placed in frame d (below top, not target) alone stands in
   // the way of word at some position, so that lifting it would let word lie there.
   std::vector<bool> blockers(const std::string& word, std::size_t target, std::size_t top) {
+    work_ += static_cast<long>(steps_.size() * word.size());
     std::array<std::int16_t, kCells> owner;
     owner.fill(-1);
     for (std::size_t d = 0; d < top; ++d) {
@@ -381,7 +386,8 @@ class Search {
 
   // The most letters word shares with the grid at any position it fits (not lying wholly
   // on placed letters), or -1 when it fits nowhere.
-  int mostShared(const std::string& word) const {
+  int mostShared(const std::string& word) {
+    work_ += static_cast<long>(steps_.size() * word.size());
     // Three bits count up to seven shared letters, all a word of up to eight letters can
     // share without lying wholly on placed ones.
     return word.size() <= 8 ? mostSharedCounting<3>(word) : mostSharedCounting<4>(word);
@@ -439,6 +445,7 @@ class Search {
   }
 
   void fillCandidates(Frame& frame, const std::string& word) {
+    work_ += static_cast<long>(steps_.size() * word.size());
     frame.count = 0;
     frame.next = 0;
     frame.placed = false;
@@ -569,6 +576,7 @@ class Search {
 
   // A cell holds its letter while at least one placed word covers it.
   void put(Frame& frame, const Placement& p, const std::string& word) {
+    work_ += static_cast<long>(steps_.size() * word.size() / 2);
     frame.current = p;
     frame.placed = true;
     for (int i = 0; i < p.length; ++i) {
@@ -585,6 +593,7 @@ class Search {
   }
 
   void lift(Frame& frame) {
+    work_ += static_cast<long>(steps_.size()) * frame.current.length / 2;
     for (int i = 0; i < frame.current.length; ++i) {
       const int at = frame.current.cellAt(i);
       if (--uses_[static_cast<std::size_t>(at)] == 0) {
@@ -603,6 +612,11 @@ class Search {
   std::vector<Step> steps_;
   Prng& random_;
   SearchStop& stop_;
+  // What the search has read: one unit per direction and letter each time a word's positions
+  // are read, and half that for each word put down or lifted, which is where its time goes, so
+  // that a limit in work is close to a limit in time.
+  long work_ = 0;
+  long workLimit_ = 0;
   bool dense_ = false;
   std::size_t longest_ = 0;  // letters in the longest word
   Cells emptyCells_;
@@ -632,7 +646,10 @@ PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Pr
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget) {
   SearchStop never;
-  return PlaceWords(letters, level, random, PlaceLimits{budget, budget / 20}, never);
+  PlaceLimits limits;
+  limits.budget = budget;
+  limits.hopelessAfter = budget / 20;
+  return PlaceWords(letters, level, random, limits, never);
 }
 
 }  // namespace lexigrid::maker

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,15 @@ std::vector<Step> StepsOf(Level level);
 // a list that needs more almost never fits. On the tightest lists it takes about a second.
 inline constexpr long kPlacementBudget = 120000;
 
-// How long one search may go on: budget tried placements in all, and once hopelessAfter of
-// them are spent while it is still several words short of the end it gives up.
+// How long one search may go on: budget tried placements and work units in all (a unit: the
+// positions of one letter of a word read along one direction, which is where the time goes),
+// and once hopelessAfter tries or hopelessWork units are spent while it is still several words
+// short of the end it gives up.
 struct PlaceLimits {
   long budget = kPlacementBudget;
   long hopelessAfter = kPlacementBudget / 20;
+  long work = std::numeric_limits<long>::max();
+  long hopelessWork = std::numeric_limits<long>::max();
 };
 
 struct PlaceOutcome {
@@ -38,6 +43,7 @@ struct PlaceOutcome {
   std::vector<Placement> placements;  // one per word, in the order given (complete only)
   std::vector<std::size_t> unplaced;  // when not complete: the words the deepest try left out
   long tried = 0;                     // the candidate placements tried, at most the budget
+  long work = 0;                      // the work units spent
   bool stopped = false;               // stop came due before the words were placed
 };
 
@@ -53,7 +59,8 @@ struct PlaceOutcome {
 // state give the same result unless it stopped.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         const PlaceLimits& limits, SearchStop& stop);
-// The same with budget tried placements, giving up after a twentieth of them, never stopped.
+// The same with budget tried placements, giving up after a twentieth of them, never stopped,
+// work unlimited.
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         long budget = kPlacementBudget);
 

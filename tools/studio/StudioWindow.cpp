@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -22,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -93,6 +96,17 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
       return QProcess::startDetached(program, args);
     };
   }
+  if (!desk_.askUnsaved) {
+    desk_.askUnsaved = [this]() {
+      const auto answer = QMessageBox::question(
+          this, QStringLiteral("Unsaved puzzle"),
+          QStringLiteral("The words of this puzzle are not saved in a book. Save them first?"),
+          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+      if (answer == QMessageBox::Save) return StudioDesk::Unsaved::Save;
+      if (answer == QMessageBox::Discard) return StudioDesk::Unsaved::Discard;
+      return StudioDesk::Unsaved::Cancel;
+    };
+  }
   if (!desk_.chooseBook) {
     desk_.chooseBook = [this]() {
       return QFileDialog::getSaveFileName(
@@ -109,10 +123,13 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
   connectControls();
   QSettings settings;
   if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
-    resize(980, 640);
+    // A first start fills most of the screen, never more than it.
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(980, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
   }
   restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
-  level_->setCurrentIndex(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2));
+  levels_->button(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2))
+      ->setChecked(true);
   if (!places_.dataError.empty()) {
     statusBar()->showMessage(FromUtf8(places_.dataError));
   } else {
@@ -147,19 +164,26 @@ void StudioWindow::buildControls() {
   fileLabel->setBuddy(file_);
   form->addRow(fileLabel, file_);
 
-  level_ = new QComboBox;
+  // The levels as radio buttons rather than a list: each shows what it allows in its own
+  // tooltip, and a screen reader names the group "Level" and the choice in it.
+  level_ = new QGroupBox(QStringLiteral("Level"));
   level_->setAccessibleName(QStringLiteral("Level"));
-  const char* tips[] = {"Easy: words read forward along rows and columns",
-                        "Medium: words read forward along rows, columns and diagonals",
-                        "Hard: words read every way, forward or backward, diagonals too"};
-  const char* names[] = {"Easy", "Medium", "Hard"};
+  levels_ = new QButtonGroup(this);
+  auto* levelRow = new QHBoxLayout(level_);
+  const char* tips[] = {"Words read forward along rows and columns",
+                        "Words read forward along rows, columns and diagonals",
+                        "Words read every way, forward or backward, diagonals too"};
+  const char* names[] = {"E&asy", "&Medium", "Har&d"};
   for (int i = 0; i < 3; ++i) {
-    level_->addItem(QString::fromLatin1(names[i]));
-    level_->setItemData(i, QString::fromLatin1(tips[i]), Qt::ToolTipRole);
+    auto* choice = new QRadioButton(QString::fromLatin1(names[i]));
+    choice->setToolTip(QString::fromLatin1(tips[i]));
+    choice->setFocusPolicy(Qt::ClickFocus);  // until chosen: see connectControls
+    choice->setAccessibleDescription(QString::fromLatin1(tips[i]));
+    levels_->addButton(choice, i);
+    levelRow->addWidget(choice);
   }
-  auto* levelLabel = new QLabel(QStringLiteral("&Level:"));
-  levelLabel->setBuddy(level_);
-  form->addRow(levelLabel, level_);
+  levelRow->addStretch();
+  form->addRow(level_);
 
   auto* pickRow = new QHBoxLayout;
   usePick_ = new QCheckBox(QStringLiteral("&Use"));
@@ -223,9 +247,10 @@ void StudioWindow::buildControls() {
   columns->addLayout(right, 3);
   setCentralWidget(central);
 
-  QWidget* order[] = {title_, file_,          level_,         usePick_,       pick_,
-                      words_, problems_,      grid_,          surpriseButton_, shuffleButton_,
-                      answersButton_, saveButton_, playButton_, printButton_};
+  QWidget* order[] = {title_,         file_,          levels_->button(0), levels_->button(1),
+                      levels_->button(2), usePick_,    pick_,              words_,
+                      problems_,      grid_,          surpriseButton_,    shuffleButton_,
+                      answersButton_, saveButton_,    playButton_,        printButton_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   editPause_ = new QTimer(this);
@@ -296,28 +321,47 @@ void StudioWindow::buildMenus() {
 }
 
 void StudioWindow::connectControls() {
-  connect(title_, &QLineEdit::textEdited, this, [this] { titleChanged(); });
-  connect(file_, &QLineEdit::textEdited, this, [this] {
+  // Any change counts, typed, pasted or set by an assistive tool; only the file name the
+  // title suggests is not the user's own.
+  connect(title_, &QLineEdit::textChanged, this, [this] {
+    edited();
+    titleChanged();
+  });
+  connect(file_, &QLineEdit::textChanged, this, [this] {
+    if (settingFileName_) return;
     fileNameTyped_ = !file_->text().isEmpty();
     if (!fileNameTyped_) followTitle();
     updateActions();
   });
-  connect(level_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    level_->setToolTip(level_->itemData(index, Qt::ToolTipRole).toString());
+  // Tab stops at the chosen level alone, as at any group of radio buttons; the arrow keys
+  // move the choice.
+  connect(levels_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    levels_->button(id)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!on) return;
+    edited();
     draftChanged();
   });
-  level_->setToolTip(level_->itemData(level_->currentIndex(), Qt::ToolTipRole).toString());
   connect(usePick_, &QCheckBox::toggled, this, [this](bool on) {
     pick_->setEnabled(on);
     draftChanged();
   });
   connect(pick_, &QSpinBox::valueChanged, this, [this] { draftChanged(); });
   connect(words_, &QPlainTextEdit::textChanged, this, [this] {
+    edited();
     shown_.reset();
     updateActions();
     editPause_->start();
   });
   connect(editPause_, &QTimer::timeout, this, [this] { makePreview(); });
+  // Enter or a double click on a problem takes the cursor to the word it names.
+  connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const QTextBlock block = words_->document()->findBlockByNumber(item->data(Qt::UserRole).toInt());
+    if (item->data(Qt::UserRole).toInt() < 0 || !block.isValid()) return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    words_->setTextCursor(cursor);
+    words_->setFocus();
+  });
   connect(surpriseButton_, &QPushButton::clicked, this, [this] { surprise(); });
   connect(shuffleButton_, &QPushButton::clicked, this, [this] { shuffle(); });
   connect(saveButton_, &QPushButton::clicked, this, [this] { saveToBook(); });
@@ -338,7 +382,7 @@ std::optional<std::size_t> StudioWindow::pick() const {
 }
 
 maker::Level StudioWindow::level() const {
-  switch (level_->currentIndex()) {
+  switch (levels_->checkedId()) {
     case 0:
       return maker::Level::Easy;
     case 2:
@@ -406,7 +450,8 @@ void StudioWindow::showProblems(const std::vector<WordProblem>& problems) {
   problems_->clear();
   QList<QTextEdit::ExtraSelection> marks;
   for (const WordProblem& problem : problems) {
-    problems_->addItem(FromUtf8(problem.text));
+    auto* item = new QListWidgetItem(FromUtf8(problem.text), problems_);
+    item->setData(Qt::UserRole, problem.line);
     if (problem.line < 0) continue;
     const QTextBlock block = words_->document()->findBlockByNumber(problem.line);
     if (!block.isValid()) continue;
@@ -434,7 +479,9 @@ void StudioWindow::followTitle() {
     if (savedAs_ && savedAs_->first == book_ && savedAs_->second == name) return false;
     return FileNameTaken(book_, listing, name);
   });
+  settingFileName_ = true;
   file_->setText(FromUtf8(suggested));
+  settingFileName_ = false;
 }
 
 void StudioWindow::updateActions() {
@@ -533,6 +580,7 @@ bool StudioWindow::saveIn(const std::filesystem::path& book) {
     return false;
   }
   savedAs_ = {book, file};
+  unsaved_ = false;
   statusBar()->showMessage(FromUtf8("Saved " + file + ".PZ in " + book.string() +
                                     "; the game's Open lists it as \"") +
                            title_->text().trimmed() + QStringLiteral("\""));
@@ -559,15 +607,38 @@ void StudioWindow::shuffle() {
   makePreview();
 }
 
-void StudioWindow::newPuzzle() {
+void StudioWindow::edited() {
+  if (!loading_) unsaved_ = true;
+}
+
+bool StudioWindow::mayReplaceDraft() {
+  if (!unsaved_ || words_->toPlainText().trimmed().isEmpty()) return true;
+  switch (desk_.askUnsaved()) {
+    case StudioDesk::Unsaved::Discard:
+      return true;
+    case StudioDesk::Unsaved::Save:
+      if (previewPending()) makePreview();
+      return saveToBook();
+    case StudioDesk::Unsaved::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool StudioWindow::newPuzzle() {
+  if (!mayReplaceDraft()) return false;
   maker_.cancel();
+  loading_ = true;
   title_->clear();
   words_->clear();
+  loading_ = false;
+  unsaved_ = false;
   savedAs_.reset();
   fileNameTyped_ = false;
   followTitle();
   seed_ = FreshSeed();
   draftChanged();
+  return true;
 }
 
 void StudioWindow::surprise() {
@@ -583,13 +654,14 @@ void StudioWindow::surprise() {
   lastTheme_ = index;
   bool ok = false;
   const ThemedList list = ReadThemedList(ReadWholeFile(themes[static_cast<std::size_t>(index)], ok));
-  newPuzzle();
+  if (!newPuzzle()) return;
+  loading_ = true;
   title_->setText(FromUtf8(list.title.empty() ? themes[static_cast<std::size_t>(index)].stem().string()
                                               : list.title));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
-  titleChanged();
+  loading_ = false;
   makePreview();
 }
 
@@ -600,13 +672,16 @@ void StudioWindow::openWordList(const QString& path) {
     desk_.tell(QStringLiteral("Cannot open"), QStringLiteral("Cannot read the word list ") + path);
     return;
   }
+  if (!mayReplaceDraft()) return;
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
+  loading_ = true;
   words_->setPlainText(lines.join(QLatin1Char('\n')));
   if (title_->text().isEmpty() && !list.title.empty()) {
     title_->setText(FromUtf8(list.title));
-    titleChanged();
   }
+  loading_ = false;
+  unsaved_ = false;
   statusBar()->showMessage(QStringLiteral("Opened ") + path);
 }
 
@@ -629,6 +704,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
                         (result == kFileNotFound ? "is missing or read-only" : "is damaged")));
     return;
   }
+  if (!mayReplaceDraft()) return;
   maker_.cancel();
   editPause_->stop();
   const std::vector<PuzzleWord> words(state.puzzleWords.begin(),
@@ -637,9 +713,13 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   for (const PuzzleWord& word : words) lines.push_back(QString::fromLatin1(word.text.c_str()));
   const QSignalBlocker blockWords(words_);
   words_->setPlainText(lines.join(QLatin1Char('\n')));
+  fileNameTyped_ = true;
+  loading_ = true;
   title_->setText(QString::fromLatin1(title.c_str()));
   file_->setText(FromUtf8(fileName));
-  fileNameTyped_ = true;
+  loading_ = false;
+  unsaved_ = false;
+  savedAs_ = {book, fileName};
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();
   shownRequest_.reset();
@@ -656,10 +736,14 @@ void StudioWindow::print() {
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event) {
+  if (!mayReplaceDraft()) {
+    event->ignore();
+    return;
+  }
   QSettings settings;
   settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
   settings.setValue(QStringLiteral("window/state"), saveState());
-  settings.setValue(QStringLiteral("draft/level"), level_->currentIndex());
+  settings.setValue(QStringLiteral("draft/level"), levels_->checkedId());
   maker_.cancel();
   event->accept();
 }
