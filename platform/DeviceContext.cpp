@@ -26,6 +26,9 @@ namespace platform {
 
 namespace {
 
+// Rows of at most this many pixels are filled pixel by pixel.
+constexpr int kShortFill = 16;
+
 // The pixels of one drawing operation, clipped to the surface, and the area it changed.
 class Raster {
  public:
@@ -50,10 +53,16 @@ class Raster {
   // area (the board, four times the pixels at ratio 2) costs little more than its memory.
   void fill(int left, int top, int right, int bottom, QRgb p) {
     if (!clip(left, top, right, bottom)) return;
-    QRgb* const first = row(top) + left;
-    std::fill(first, first + (right - left), p);
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
-    for (int y = top + 1; y < bottom; ++y) std::memcpy(row(y) + left, first, bytes);
+    const int width = right - left;
+    if (width <= kShortFill) {
+      // A pen's stroke or a letter's: a byte copy would cost more than the pixels.
+      for (int y = top; y < bottom; ++y) std::fill_n(row(y) + left, width, p);
+    } else {
+      QRgb* const first = row(top) + left;
+      std::fill_n(first, width, p);
+      const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+      for (int y = top + 1; y < bottom; ++y) std::memcpy(row(y) + left, first, bytes);
+    }
     touch(left, top, right, bottom);
   }
   void invert(int left, int top, int right, int bottom) {
