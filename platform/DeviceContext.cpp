@@ -379,8 +379,29 @@ struct DeviceContext::Impl {
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
       for (std::size_t i = 1; i < path.size(); ++i) {
+        Point from, to;
+        if (!deviceEnds(path[i - 1], path[i], from, to)) continue;
+        // The pen's squares along the whole line, in device pixels.
+        const int left = std::min(from.x, to.x) - half, right = std::max(from.x, to.x) - half + w;
+        const int top = std::min(from.y, to.y) - half, bottom = std::max(from.y, to.y) - half + w;
+        if (left >= 0 && top >= 0 && right <= r.width() && bottom <= r.height()) {
+          // All on the surface (a ring on the board): each stretch written straight into
+          // its rows, and the changed area noted once.
+          int l = right, t = bottom, rt = left, b = top;
+          WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) {
+            for (int y = y0 - half; y < y1 - half + w; ++y) {
+              std::fill_n(r.row(y) + x0 - half, x1 - x0 + w, p);
+            }
+            l = std::min(l, x0 - half);
+            t = std::min(t, y0 - half);
+            rt = std::max(rt, x1 - half + w);
+            b = std::max(b, y1 - half + w);
+          });
+          if (l < rt) r.mark(l, t, rt, b);
+          continue;
+        }
         // Squares may overlap here: each stretch of the walk is one rectangle.
-        runs(path[i - 1], path[i], [&](int x0, int y0, int x1, int y1) {
+        WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) {
           r.fill(x0 - half, y0 - half, x1 - half + w, y1 - half + w, p);
         });
       }
