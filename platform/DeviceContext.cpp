@@ -269,6 +269,7 @@ struct DeviceContext::Impl {
   QImage* image = nullptr;
   QImage empty;  // the surface of a context over a null bitmap
   std::function<void(const Rect&)> presented;
+  std::function<void(const Rect*)> drawing;
   DeviceScale scale;
 
   Pen pen;
@@ -436,6 +437,12 @@ struct DeviceContext::Impl {
   }
 };
 
+DeviceContext::DeviceContext(QImage& image, std::function<void(const Rect&)> presented,
+                             std::function<void(const Rect*)> drawing)
+    : DeviceContext(image, std::move(presented)) {
+  impl_->drawing = std::move(drawing);
+}
+
 DeviceContext::DeviceContext(QImage& image, std::function<void(const Rect&)> presented)
     : impl_(std::make_unique<Impl>()) {
   if (!image.isNull() && image.format() != QImage::Format_RGB32) {
@@ -474,6 +481,11 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
   const int u = s.unit();
   const int w = s.pen(impl_->pen.width);
   const int half = s.edge(std::max(impl_->pen.width, 1) / 2);
+  if (impl_->drawing) {
+    // Copied with the pen and the brush, every pixel of the rectangle is overwritten.
+    const Rect whole{l, t, rt, b};
+    impl_->drawing(impl_->rop == RasterOp::CopyPen ? &whole : nullptr);
+  }
   // The outline's pixels on each side: the first and last columns and rows of the
   // rectangle, each u device pixels wide; the pen's square on each covers the bands below.
   const int lastX = std::max(l, rt - u);
@@ -511,15 +523,20 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
 void DeviceContext::moveTo(int x, int y) { impl_->position = Point{x, y}; }
 
 void DeviceContext::lineTo(int x, int y) {
+  if (impl_->drawing) impl_->drawing(nullptr);
   const Point path[] = {impl_->position, Point{x, y}};
   impl_->position = path[1];
   impl_->stroke(path);
 }
 
-void DeviceContext::polyline(std::span<const Point> points) { impl_->stroke(points); }
+void DeviceContext::polyline(std::span<const Point> points) {
+  if (impl_->drawing) impl_->drawing(nullptr);
+  impl_->stroke(points);
+}
 
 void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned format) {
   Impl& d = *impl_;
+  if (d.drawing) d.drawing(nullptr);
   const int cl = std::max(r.left, 0);
   const int ct = std::max(r.top, 0);
   const int cr = std::min(r.right, d.logicalWidth());
@@ -579,6 +596,8 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
 void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceContext& source,
                               int sx, int sy) {
   if (width <= 0 || height <= 0) return;
+  if (source.impl_->drawing) source.impl_->drawing(nullptr);
+  if (impl_->drawing) impl_->drawing(nullptr);
   const Impl& from = *source.impl_;
   const Impl& to = *impl_;
   // Only source pixels on the source's surface are copied; where the block reaches past it
@@ -638,6 +657,7 @@ void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceC
 }
 
 Colour DeviceContext::pixel(int x, int y) const {
+  if (impl_->drawing) impl_->drawing(nullptr);
   const QImage& image = *impl_->image;
   if (x < 0 || y < 0 || x >= impl_->logicalWidth() || y >= impl_->logicalHeight()) return 0;
   const int dx = std::min(impl_->scale.edge(x), image.width() - 1);
