@@ -53,6 +53,8 @@ void PreviewGrid::showPuzzle(const print::PrintPuzzle& puzzle) {
     }
   }
   rings_ = puzzle.rings;
+  // A screen reader entering the grid starts at the top-left letter, as the arrow keys do.
+  if (!currentIndex().isValid()) setCurrentIndex(model_.index(0, 0));
   viewport()->update();
 }
 

@@ -96,6 +96,17 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
       return QProcess::startDetached(program, args);
     };
   }
+  if (!desk_.askUnsaved) {
+    desk_.askUnsaved = [this]() {
+      const auto answer = QMessageBox::question(
+          this, QStringLiteral("Unsaved puzzle"),
+          QStringLiteral("The words of this puzzle are not saved in a book. Save them first?"),
+          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+      if (answer == QMessageBox::Save) return StudioDesk::Unsaved::Save;
+      if (answer == QMessageBox::Discard) return StudioDesk::Unsaved::Discard;
+      return StudioDesk::Unsaved::Cancel;
+    };
+  }
   if (!desk_.chooseBook) {
     desk_.chooseBook = [this]() {
       return QFileDialog::getSaveFileName(
@@ -312,7 +323,10 @@ void StudioWindow::buildMenus() {
 void StudioWindow::connectControls() {
   // Any change counts, typed, pasted or set by an assistive tool; only the file name the
   // title suggests is not the user's own.
-  connect(title_, &QLineEdit::textChanged, this, [this] { titleChanged(); });
+  connect(title_, &QLineEdit::textChanged, this, [this] {
+    edited();
+    titleChanged();
+  });
   connect(file_, &QLineEdit::textChanged, this, [this] {
     if (settingFileName_) return;
     fileNameTyped_ = !file_->text().isEmpty();
@@ -323,7 +337,9 @@ void StudioWindow::connectControls() {
   // move the choice.
   connect(levels_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     levels_->button(id)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-    if (on) draftChanged();
+    if (!on) return;
+    edited();
+    draftChanged();
   });
   connect(usePick_, &QCheckBox::toggled, this, [this](bool on) {
     pick_->setEnabled(on);
@@ -331,11 +347,21 @@ void StudioWindow::connectControls() {
   });
   connect(pick_, &QSpinBox::valueChanged, this, [this] { draftChanged(); });
   connect(words_, &QPlainTextEdit::textChanged, this, [this] {
+    edited();
     shown_.reset();
     updateActions();
     editPause_->start();
   });
   connect(editPause_, &QTimer::timeout, this, [this] { makePreview(); });
+  // Enter or a double click on a problem takes the cursor to the word it names.
+  connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const QTextBlock block = words_->document()->findBlockByNumber(item->data(Qt::UserRole).toInt());
+    if (item->data(Qt::UserRole).toInt() < 0 || !block.isValid()) return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    words_->setTextCursor(cursor);
+    words_->setFocus();
+  });
   connect(surpriseButton_, &QPushButton::clicked, this, [this] { surprise(); });
   connect(shuffleButton_, &QPushButton::clicked, this, [this] { shuffle(); });
   connect(saveButton_, &QPushButton::clicked, this, [this] { saveToBook(); });
@@ -424,7 +450,8 @@ void StudioWindow::showProblems(const std::vector<WordProblem>& problems) {
   problems_->clear();
   QList<QTextEdit::ExtraSelection> marks;
   for (const WordProblem& problem : problems) {
-    problems_->addItem(FromUtf8(problem.text));
+    auto* item = new QListWidgetItem(FromUtf8(problem.text), problems_);
+    item->setData(Qt::UserRole, problem.line);
     if (problem.line < 0) continue;
     const QTextBlock block = words_->document()->findBlockByNumber(problem.line);
     if (!block.isValid()) continue;
@@ -553,6 +580,7 @@ bool StudioWindow::saveIn(const std::filesystem::path& book) {
     return false;
   }
   savedAs_ = {book, file};
+  unsaved_ = false;
   statusBar()->showMessage(FromUtf8("Saved " + file + ".PZ in " + book.string() +
                                     "; the game's Open lists it as \"") +
                            title_->text().trimmed() + QStringLiteral("\""));
@@ -579,15 +607,38 @@ void StudioWindow::shuffle() {
   makePreview();
 }
 
-void StudioWindow::newPuzzle() {
+void StudioWindow::edited() {
+  if (!loading_) unsaved_ = true;
+}
+
+bool StudioWindow::mayReplaceDraft() {
+  if (!unsaved_ || words_->toPlainText().trimmed().isEmpty()) return true;
+  switch (desk_.askUnsaved()) {
+    case StudioDesk::Unsaved::Discard:
+      return true;
+    case StudioDesk::Unsaved::Save:
+      if (previewPending()) makePreview();
+      return saveToBook();
+    case StudioDesk::Unsaved::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool StudioWindow::newPuzzle() {
+  if (!mayReplaceDraft()) return false;
   maker_.cancel();
+  loading_ = true;
   title_->clear();
   words_->clear();
+  loading_ = false;
+  unsaved_ = false;
   savedAs_.reset();
   fileNameTyped_ = false;
   followTitle();
   seed_ = FreshSeed();
   draftChanged();
+  return true;
 }
 
 void StudioWindow::surprise() {
@@ -603,12 +654,14 @@ void StudioWindow::surprise() {
   lastTheme_ = index;
   bool ok = false;
   const ThemedList list = ReadThemedList(ReadWholeFile(themes[static_cast<std::size_t>(index)], ok));
-  newPuzzle();
+  if (!newPuzzle()) return;
+  loading_ = true;
   title_->setText(FromUtf8(list.title.empty() ? themes[static_cast<std::size_t>(index)].stem().string()
                                               : list.title));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
+  loading_ = false;
   makePreview();
 }
 
@@ -619,12 +672,16 @@ void StudioWindow::openWordList(const QString& path) {
     desk_.tell(QStringLiteral("Cannot open"), QStringLiteral("Cannot read the word list ") + path);
     return;
   }
+  if (!mayReplaceDraft()) return;
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
+  loading_ = true;
   words_->setPlainText(lines.join(QLatin1Char('\n')));
   if (title_->text().isEmpty() && !list.title.empty()) {
     title_->setText(FromUtf8(list.title));
   }
+  loading_ = false;
+  unsaved_ = false;
   statusBar()->showMessage(QStringLiteral("Opened ") + path);
 }
 
@@ -647,6 +704,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
                         (result == kFileNotFound ? "is missing or read-only" : "is damaged")));
     return;
   }
+  if (!mayReplaceDraft()) return;
   maker_.cancel();
   editPause_->stop();
   const std::vector<PuzzleWord> words(state.puzzleWords.begin(),
@@ -656,8 +714,12 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   const QSignalBlocker blockWords(words_);
   words_->setPlainText(lines.join(QLatin1Char('\n')));
   fileNameTyped_ = true;
+  loading_ = true;
   title_->setText(QString::fromLatin1(title.c_str()));
   file_->setText(FromUtf8(fileName));
+  loading_ = false;
+  unsaved_ = false;
+  savedAs_ = {book, fileName};
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();
   shownRequest_.reset();
@@ -674,6 +736,10 @@ void StudioWindow::print() {
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event) {
+  if (!mayReplaceDraft()) {
+    event->ignore();
+    return;
+  }
   QSettings settings;
   settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
   settings.setValue(QStringLiteral("window/state"), saveState());

@@ -53,6 +53,9 @@ struct StudioDesk {
   std::function<bool(const QString&, const QStringList&)> start;
   // Asks for a book to save in: its path, or empty when the user cancels.
   std::function<QString()> chooseBook;
+  // Asks what becomes of words typed since the last save, before they are replaced.
+  enum class Unsaved { Cancel, Discard, Save };
+  std::function<Unsaved()> askUnsaved;
 };
 
 // The book the studio saves in unless told otherwise.
@@ -65,8 +68,10 @@ class StudioWindow : public QMainWindow {
   explicit StudioWindow(StudioPlaces places, StudioDesk desk = {}, QWidget* parent = nullptr);
   ~StudioWindow() override;
 
-  // The commands, as the buttons, menus and keys run them.
-  void newPuzzle();
+  // The commands, as the buttons, menus and keys run them. Those that replace the draft
+  // (New, Surprise me, a word list, a book's puzzle, closing) first ask what becomes of
+  // words typed since the last save, and do nothing when the answer is Cancel.
+  bool newPuzzle();
   bool saveToBook();  // in the current book (the player's unless Save to another book chose one)
   bool saveToAnotherBook();
   bool play();
@@ -109,6 +114,8 @@ class StudioWindow : public QMainWindow {
   void updateActions();
   bool saveIn(const std::filesystem::path& book);
   void refuse(const QString& text);
+  bool mayReplaceDraft();  // false: keep the draft, the user cancelled or its save failed
+  void edited();           // a change by the user: unsaved until the next save
   std::optional<std::size_t> pick() const;
   maker::Level level() const;
 
@@ -122,6 +129,8 @@ class StudioWindow : public QMainWindow {
   // The book and file name this draft was last saved as: saving there again replaces it.
   std::optional<std::pair<std::filesystem::path, std::string>> savedAs_;
   bool fileNameTyped_ = false;
+  bool unsaved_ = false;
+  bool loading_ = false;  // the draft is being replaced as a whole, not edited
   bool settingFileName_ = false;
   int lastTheme_ = -1;
   PrintChoice printChoice_;

@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include <filesystem>
@@ -50,6 +53,10 @@ class StudioWindowTest : public ::testing::Test {
       return true;
     };
     desk.chooseBook = [this] { return chosenBook; };
+    desk.askUnsaved = [this] {
+      ++asked;
+      return unsavedAnswer;
+    };
   }
 
   StudioWindow& open() {
@@ -91,6 +98,8 @@ class StudioWindowTest : public ::testing::Test {
   std::vector<std::string> told;
   std::vector<std::string> started;
   QString chosenBook;
+  int asked = 0;
+  StudioDesk::Unsaved unsavedAnswer = StudioDesk::Unsaved::Discard;
   std::unique_ptr<StudioWindow> window;
 };
 
@@ -229,6 +238,11 @@ TEST_F(StudioWindowTest, WordsThatCannotBeMadeShowTheirProblemAndSaveNothing) {
   open();
   type("Fruit", "apple\nox\nbanana");
   EXPECT_FALSE(window->shownPuzzle().has_value());
+  // The problem takes the cursor to its word.
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  emit problems->itemActivated(problems->item(0));
+  EXPECT_EQ("ox", named<QPlainTextEdit>("Words")->textCursor().selectedText().toStdString());
   EXPECT_FALSE(named<QAbstractButton>("Save to book")->isEnabled());
   EXPECT_FALSE(window->saveToBook());
   EXPECT_TRUE(data.names().empty());
@@ -279,6 +293,66 @@ TEST_F(StudioWindowTest, ANewerEditStopsTheStaleRunAndOnlyItsOwnGridIsShown) {
   std::vector<std::string> shown;
   for (const maker::MadeWord& word : window->shownPuzzle()->words) shown.push_back(word.shown);
   EXPECT_EQ((std::vector<std::string>{"tiger", "lion", "zebra"}), shown);
+}
+
+TEST_F(StudioWindowTest, UsingSomeOfTheWordsMakesAGridOfThatMany) {
+  open();
+  named<QCheckBox>("Use some of the words")->setChecked(true);
+  named<QSpinBox>("How many of the words")->setValue(4);
+  type("Four fruits", kTenWords);
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  EXPECT_EQ(4u, window->shownPuzzle()->words.size());
+  // More than the list holds is a problem of the whole list.
+  named<QSpinBox>("How many of the words")->setValue(11);
+  settle();
+  EXPECT_FALSE(window->shownPuzzle().has_value());
+  EXPECT_TRUE(named<QListWidget>("Problems")->item(0)->text().contains("only 10"));
+}
+
+TEST_F(StudioWindowTest, AWordListFileGivesTheWordsAndAnEmptyTitleItsTitle) {
+  themes.write("class.txt", "# Our class\r\nSam\r\n\r\nAlexandra\r\n# a note\r\nBen\r\n");
+  open();
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  settle();
+  EXPECT_EQ("Our class", named<QLineEdit>("Title")->text().toStdString());
+  EXPECT_EQ("Sam\nAlexandra\nBen", named<QPlainTextEdit>("Words")->toPlainText().toStdString());
+  // A title already typed stays; a file that cannot be read is told.
+  named<QLineEdit>("Title")->setText(QStringLiteral("Mine"));
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  EXPECT_EQ("Mine", named<QLineEdit>("Title")->text().toStdString());
+  window->openWordList(QString::fromStdString(themes.path("missing.txt")));
+  ASSERT_EQ(1u, told.size());
+  EXPECT_NE(std::string::npos, told[0].find("missing.txt"));
+}
+
+TEST_F(StudioWindowTest, TypedWordsAreNotLostToNewCloseOrAnotherList) {
+  using Unsaved = StudioDesk::Unsaved;
+  themes.write("class.txt", "# Our class\nSam\nAlexandra\nBen\n");
+  open();
+  window->show();
+  type("Fruit week", kTenWords);
+  // Cancel keeps the words and the window.
+  unsavedAnswer = Unsaved::Cancel;
+  EXPECT_FALSE(window->newPuzzle());
+  EXPECT_FALSE(window->close());
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  EXPECT_EQ(3, asked);
+  EXPECT_EQ(kTenWords, named<QPlainTextEdit>("Words")->toPlainText().toStdString());
+  EXPECT_TRUE(window->isVisible());
+  // Save saves them first; nothing is asked again until the next edit.
+  unsavedAnswer = Unsaved::Save;
+  EXPECT_TRUE(window->newPuzzle());
+  EXPECT_TRUE(data.exists("FRUITWEE.PZ"));
+  window->openWordList(QString::fromStdString(themes.path("class.txt")));
+  EXPECT_EQ(4, asked);
+  // A list opened or a theme drawn is not the user's typing; an edit of it is.
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(4, asked);
+  named<QPlainTextEdit>("Words")->appendPlainText(QStringLiteral("Zoe"));
+  unsavedAnswer = Unsaved::Discard;
+  EXPECT_TRUE(window->newPuzzle());
+  EXPECT_EQ(5, asked);
+  EXPECT_EQ((std::vector<std::string>{"FRUITWEE.PZ", "LEXIGRID.BK"}), data.names());
 }
 
 TEST_F(StudioWindowTest, PlaySavesThePuzzleAndStartsTheGameOnItsFile) {
@@ -347,6 +421,31 @@ TEST_F(StudioWindowTest, ABookPuzzleIsShownAndRemovedKeepingOrDeletingItsFile) {
   data.write("LEXIGRID.BK", "damaged\r\n");
   EXPECT_NE("", RemoveFromBookFile(book, "FRUITWEE", RemovedFile::Keep));
   EXPECT_EQ("damaged\r\n", data.read("LEXIGRID.BK"));
+}
+
+TEST_F(StudioWindowTest, OpenBookListsTheBooksPuzzlesAndShowsThePickedOne) {
+  open();
+  type("Fruit week", kTenWords);
+  click("Save to book");
+  const std::string letters = window->shownPuzzle()->letterLine;
+  window->newPuzzle();
+  BookBrowser browser(data.root() / kPlayerBook, window.get());
+  QListWidget* puzzles = nullptr;
+  for (QListWidget* list : browser.findChildren<QListWidget*>()) {
+    if (list->accessibleName() == QStringLiteral("Puzzles")) puzzles = list;
+  }
+  ASSERT_NE(nullptr, puzzles);
+  ASSERT_EQ(1, puzzles->count());
+  EXPECT_EQ("Fruit week  (FRUITWEE.PZ)", puzzles->item(0)->text().toStdString());
+  puzzles->setCurrentRow(0);
+  EXPECT_EQ(letters, window->preview().letters());
+  EXPECT_EQ("FRUITWEE", window->fileName().toStdString());
+  // A damaged book lists nothing and says why.
+  data.write("LEXIGRID.BK", "damaged\r\n");
+  BookBrowser damaged(data.root() / kPlayerBook, window.get());
+  bool said = false;
+  for (QLabel* label : damaged.findChildren<QLabel*>()) said = said || label->text().contains("damaged");
+  EXPECT_TRUE(said);
 }
 
 TEST_F(StudioWindowTest, TheClassSetPrintsEveryGridAndItsKey) {
