@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Lexigrid"));
   QApplication::setApplicationVersion(QStringLiteral(LEXIGRID_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(LEXIGRID_STUDIO_ID));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LEXIGRID_STUDIO_ID)));
+  QIcon builtIn;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    builtIn.addFile(QStringLiteral(":/icons/STUDIO-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LEXIGRID_STUDIO_ID), builtIn));
 
   const fs::path exe = RunningExecutable(argv[0]);
   lexigrid::studio::StudioPlaces places;
