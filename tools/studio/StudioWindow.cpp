@@ -68,12 +68,14 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
 
+// The file's bytes; ok is false when it cannot be opened or read.
 std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
   std::ifstream in(path, std::ios::binary);
+  ok = in.is_open();
+  if (!ok) return {};
   std::ostringstream content;
   content << in.rdbuf();
-  ok = static_cast<bool>(in) || in.eof();
-  ok = ok && in.is_open();
+  ok = !in.bad();
   return content.str();
 }
 
@@ -128,8 +130,10 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
     resize(std::min(980, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
   }
   restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+  loading_ = true;  // the level used last time is no edit of this draft
   levels_->button(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2))
       ->setChecked(true);
+  loading_ = false;
   if (!places_.dataError.empty()) {
     statusBar()->showMessage(FromUtf8(places_.dataError));
   } else {
@@ -653,11 +657,15 @@ void StudioWindow::surprise() {
   if (themes.size() > 1 && index == lastTheme_) index = (index + 1) % static_cast<int>(themes.size());
   lastTheme_ = index;
   bool ok = false;
-  const ThemedList list = ReadThemedList(ReadWholeFile(themes[static_cast<std::size_t>(index)], ok));
+  const std::filesystem::path& theme = themes[static_cast<std::size_t>(index)];
+  const ThemedList list = ReadThemedList(ReadWholeFile(theme, ok));
+  if (!ok || list.words.empty()) {
+    desk_.tell(QStringLiteral("No themes"), FromUtf8("The word list " + theme.string() + " cannot be read."));
+    return;
+  }
   if (!newPuzzle()) return;
   loading_ = true;
-  title_->setText(FromUtf8(list.title.empty() ? themes[static_cast<std::size_t>(index)].stem().string()
-                                              : list.title));
+  title_->setText(FromUtf8(list.title.empty() ? theme.stem().string() : list.title));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
