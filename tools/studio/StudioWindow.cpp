@@ -353,8 +353,8 @@ void StudioWindow::connectControls() {
   connect(words_, &QPlainTextEdit::textChanged, this, [this] {
     edited();
     shown_.reset();
-    updateActions();
     editPause_->start();
+    updateActions();
   });
   connect(editPause_, &QTimer::timeout, this, [this] { makePreview(); });
   // Enter or a double click on a problem takes the cursor to the word it names.
@@ -402,8 +402,8 @@ bool StudioWindow::previewPending() const { return editPause_->isActive() || mak
 
 void StudioWindow::draftChanged() {
   shown_.reset();
-  updateActions();
   editPause_->start();
+  updateActions();
 }
 
 void StudioWindow::makePreview() {
@@ -427,6 +427,15 @@ void StudioWindow::makePreview() {
   }
   statusBar()->showMessage(QStringLiteral("Making the grid…"));
   maker_.request(PreviewRequest{draft.words, level(), seed_, pick(), places_.blocked});
+}
+
+void StudioWindow::settlePreview() {
+  if (editPause_->isActive()) makePreview();
+  // The worker's end arrives as an event; the user's input waits for it meanwhile.
+  while (maker_.busy()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                    QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeOutcome& outcome) {
@@ -489,7 +498,8 @@ void StudioWindow::followTitle() {
 }
 
 void StudioWindow::updateActions() {
-  const bool ready = shown_.has_value();
+  // A grid still being made counts: the command waits for it.
+  const bool ready = shown_.has_value() || previewPending();
   for (QPushButton* button : {saveButton_, playButton_, printButton_}) button->setEnabled(ready);
   for (QAction* action : {saveAction_, saveOtherAction_, playAction_, printAction_}) {
     action->setEnabled(ready);
@@ -534,6 +544,7 @@ void StudioWindow::setBook(const std::filesystem::path& book) {
 }
 
 bool StudioWindow::saveIn(const std::filesystem::path& book) {
+  settlePreview();
   if (!shown_) {
     refuse(QStringLiteral("There is no grid to save yet: the words need mending first."));
     return false;
@@ -621,7 +632,6 @@ bool StudioWindow::mayReplaceDraft() {
     case StudioDesk::Unsaved::Discard:
       return true;
     case StudioDesk::Unsaved::Save:
-      if (previewPending()) makePreview();
       return saveToBook();
     case StudioDesk::Unsaved::Cancel:
       break;
@@ -738,6 +748,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
 }
 
 void StudioWindow::print() {
+  settlePreview();
   if (!shown_ || !shownRequest_) return;
   const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
   RunPrintDialog(this, title.value_or("Lexigrid puzzle"), *shownRequest_, *shown_, printChoice_);
