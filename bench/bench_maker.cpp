@@ -276,9 +276,16 @@ std::map<std::string, Tally>& Tallies() {
   return tallies;
 }
 
-// One iteration is one list.
+// One iteration is one list, made as the command line and the studio make it: with the shipped
+// list of blocked words.
 void MakeLists(benchmark::State& state, const ListKind& kind, PlacementMethod placement,
                const std::string& row) {
+  const lexigrid::maker::LoadedBlockedWords shipped =
+      lexigrid::maker::LoadBlockedWords(lexigrid::maker::DefaultBlockedListSources());
+  if (!shipped.words) {
+    state.SkipWithError(shipped.error.c_str());
+    return;
+  }
   Tally tally;
   std::uint64_t seed = 0;
   for (auto _ : state) {
@@ -287,6 +294,7 @@ void MakeLists(benchmark::State& state, const ListKind& kind, PlacementMethod pl
     request.level = kind.level;
     request.seed = seed;
     request.placement = placement;
+    request.blocked = shipped.words;
     const auto start = std::chrono::steady_clock::now();
     const auto outcome = lexigrid::maker::MakePuzzle(request);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;

@@ -28,10 +28,11 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 1;
 
-// How long the quick placement may search when the machine is slow or busy: its work limit
-// ends it sooner on an idle one. With the start and the writing, the answer comes within about
-// 100 ms. The time only decides when to give up; a puzzle made is the seed's own.
-constexpr std::chrono::milliseconds kQuickTimeLimit{65};
+// When the quick placement gives up, counted from the command's start, if the machine is slow
+// or busy: its work limit ends it sooner on an idle one. With the program's loading before and
+// the writing after, the answer comes within about 100 ms of the process starting. The time
+// only decides when to give up; a puzzle made is the seed's own.
+constexpr std::chrono::milliseconds kQuickAnswer{80};
 
 struct NewOptions {
   std::string book;
@@ -251,7 +252,7 @@ int ReadWordList(const NewOptions& options, std::istream& input, std::vector<Mak
 }
 
 int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, std::chrono::steady_clock::time_point started) {
   NewOptions options;
   if (const std::string usage = ParseNew(args, options); !usage.empty())
     return UsageFailure(err, usage);
@@ -282,6 +283,11 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   request.pick = options.pick;
   request.placement = options.placement;
   request.blocked = blocked.words;
+  if (options.placement == PlacementMethod::Quick) {
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
+    request.timeLimit = std::max(kQuickAnswer - spent, std::chrono::milliseconds(0));
+  }
   const MakeOutcome made = MakePuzzle(request);
   if (!made.ok) {
     err << "lexigrid-maker: " << made.reason << "\nlexigrid-maker: nothing was written";
@@ -386,13 +392,14 @@ int RunMaker(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int RunMaker(const std::vector<std::string>& args, std::istream& input, std::ostream& out,
              std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
   if (std::find(args.begin(), args.end(), "--help") != args.end() ||
       (!args.empty() && args[0] == "help")) {
     out << MakerUsage();
     return kExitOk;
   }
   if (args.empty()) return UsageFailure(err, "no command given");
-  if (args[0] == "new") return RunNew(args, input, out, err);
+  if (args[0] == "new") return RunNew(args, input, out, err, started);
   if (args[0] == "check") return RunCheck(args, out, err);
   if (args[0] == "show") return RunShow(args, out, err);
   if (args[0] == "print") return RunPrint(args, out, err);

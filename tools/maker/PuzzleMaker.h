@@ -63,7 +63,8 @@ struct MakeRequest {
   // cannot be placed is drawn again, up to kPickAttempts times.
   std::optional<std::size_t> pick;
   PlacementMethod placement = PlacementMethod::Quick;
-  // Tried placements shared by all picks and placements; unset, the placement's own.
+  // Tried placements shared by all picks and placements; unset, kPlacementBudget (the quick
+  // placement mostly ends sooner, on its work).
   std::optional<long> budget;
   // Asked from another thread, the making stops at once and the outcome says stopped: a
   // newer edit of the list makes an older run pointless.

@@ -1,4 +1,4 @@
-// SearchStop.cpp: the stop request and the deadline, read as seldom as they can be.
+// SearchStop.cpp: the stop request and the deadline.
 #include "tools/maker/SearchStop.h"
 
 namespace lexigrid::maker {
@@ -6,10 +6,7 @@ namespace lexigrid::maker {
 bool SearchStop::due() {
   if (due_) return true;
   if (stop_.stop_requested()) return due_ = true;
-  if (deadline_ && ++sinceClock_ >= kClockEvery) {
-    sinceClock_ = 0;
-    due_ = std::chrono::steady_clock::now() >= *deadline_;
-  }
+  if (deadline_) due_ = std::chrono::steady_clock::now() >= *deadline_;
   return due_;
 }
 

@@ -7,8 +7,9 @@
 
 namespace lexigrid::maker {
 
-// Checked often inside the search, so it costs one atomic load, and the clock only every
-// kClockEvery checks.
+// Checked before every try of the search: one atomic load and, with a deadline, one read of
+// the steady clock, tens of nanoseconds against the microseconds of a try. A try that repairs
+// can take milliseconds, so the repairs check it too, before each word they move.
 class SearchStop {
  public:
   SearchStop() = default;
@@ -21,10 +22,8 @@ class SearchStop {
   bool stopRequested() const { return stop_.stop_requested(); }
 
  private:
-  static constexpr int kClockEvery = 64;
   std::stop_token stop_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
-  int sinceClock_ = 0;
   bool due_ = false;
 };
 

@@ -264,6 +264,7 @@ class Search {
     for (std::size_t d = top; d-- > 0;) {
       Frame& moved = frames_[d];
       if (!blocking[d]) continue;
+      if (stop_.due()) return false;  // the grid is as it was
       const std::string& movedWord = letters_[order_[d]];
       const Placement old = moved.current;
       lift(moved);
