@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPolygon>
+#include <QThread>
+#include <QThreadPool>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -109,6 +111,10 @@ void PeerPaint(benchmark::State& bench, int rings) {
   font.setStyleStrategy(QFont::NoAntialias);
   const lexigrid::Rect16& frame = s.layout.boardFrame;
   const QRect board(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  // Qt at its best: its pool of drawing threads as large as it makes it by itself (the
+  // game keeps it to one helper).
+  const int threads = QThreadPool::globalInstance()->maxThreadCount();
+  QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
   for (auto _ : bench) {
     QPainter painter(&picture);
     painter.fillRect(board, Qt::white);
@@ -144,6 +150,7 @@ void PeerPaint(benchmark::State& bench, int rings) {
     painter.end();
     benchmark::DoNotOptimize(picture.constBits());
   }
+  QThreadPool::globalInstance()->setMaxThreadCount(threads);
 }
 
 // One move of a drag: the old line taken away and the new one put down, both inverted on
