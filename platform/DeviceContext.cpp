@@ -285,9 +285,18 @@ struct DeviceContext::Impl {
   void present(const Raster& raster) {
     if (!raster.changed() || !presented) return;
     const Rect& a = raster.changedArea();
-    Rect r = scale.logical(a.left, a.top, a.right, a.bottom);
-    r.right = std::min(r.right, logicalWidth());
-    r.bottom = std::min(r.bottom, logicalHeight());
+    Rect r;
+    const int k = static_cast<int>(scale.ratio);
+    if (k == scale.ratio && a.left >= 0 && a.top >= 0) {
+      // A whole-number ratio, every drawing step: the same rounding in whole numbers.
+      r = Rect{a.left / k, a.top / k, (a.right + k - 1) / k, (a.bottom + k - 1) / k};
+      r.right = std::min(r.right, (image->width() + k / 2) / k);
+      r.bottom = std::min(r.bottom, (image->height() + k / 2) / k);
+    } else {
+      r = scale.logical(a.left, a.top, a.right, a.bottom);
+      r.right = std::min(r.right, logicalWidth());
+      r.bottom = std::min(r.bottom, logicalHeight());
+    }
     if (r.left < r.right && r.top < r.bottom) presented(r);
   }
 
