@@ -45,6 +45,7 @@
 #include "tools/maker/BookSave.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
+#include "tools/maker/WordFile.h"
 #include "tools/print/PrintablePuzzle.h"
 #include "tools/studio/BookBrowser.h"
 #include "tools/studio/BookListing.h"
@@ -68,12 +69,19 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
 
+// The bytes of a word list; ok is false when it is no plain file, cannot be read, or is
+// larger than the maker takes a word file to be.
 std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
+  std::error_code error;
+  ok = std::filesystem::is_regular_file(path, error) &&
+       std::filesystem::file_size(path, error) <= maker::kMaxWordFileBytes && !error;
+  if (!ok) return {};
   std::ifstream in(path, std::ios::binary);
+  ok = in.is_open();
+  if (!ok) return {};
   std::ostringstream content;
   content << in.rdbuf();
-  ok = static_cast<bool>(in) || in.eof();
-  ok = ok && in.is_open();
+  ok = !in.bad();
   return content.str();
 }
 
@@ -128,8 +136,10 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
     resize(std::min(980, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
   }
   restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+  loading_ = true;  // the level used last time is no edit of this draft
   levels_->button(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2))
       ->setChecked(true);
+  loading_ = false;
   if (!places_.dataError.empty()) {
     statusBar()->showMessage(FromUtf8(places_.dataError));
   } else {
@@ -349,8 +359,8 @@ void StudioWindow::connectControls() {
   connect(words_, &QPlainTextEdit::textChanged, this, [this] {
     edited();
     shown_.reset();
-    updateActions();
     editPause_->start();
+    updateActions();
   });
   connect(editPause_, &QTimer::timeout, this, [this] { makePreview(); });
   // Enter or a double click on a problem takes the cursor to the word it names.
@@ -398,8 +408,8 @@ bool StudioWindow::previewPending() const { return editPause_->isActive() || mak
 
 void StudioWindow::draftChanged() {
   shown_.reset();
-  updateActions();
   editPause_->start();
+  updateActions();
 }
 
 void StudioWindow::makePreview() {
@@ -423,6 +433,15 @@ void StudioWindow::makePreview() {
   }
   statusBar()->showMessage(QStringLiteral("Making the grid…"));
   maker_.request(PreviewRequest{draft.words, level(), seed_, pick(), places_.blocked});
+}
+
+void StudioWindow::settlePreview() {
+  if (editPause_->isActive()) makePreview();
+  // The worker's end arrives as an event; the user's input waits for it meanwhile.
+  while (maker_.busy()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                    QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeOutcome& outcome) {
@@ -485,7 +504,8 @@ void StudioWindow::followTitle() {
 }
 
 void StudioWindow::updateActions() {
-  const bool ready = shown_.has_value();
+  // A grid still being made counts: the command waits for it.
+  const bool ready = shown_.has_value() || previewPending();
   for (QPushButton* button : {saveButton_, playButton_, printButton_}) button->setEnabled(ready);
   for (QAction* action : {saveAction_, saveOtherAction_, playAction_, printAction_}) {
     action->setEnabled(ready);
@@ -530,6 +550,7 @@ void StudioWindow::setBook(const std::filesystem::path& book) {
 }
 
 bool StudioWindow::saveIn(const std::filesystem::path& book) {
+  settlePreview();
   if (!shown_) {
     refuse(QStringLiteral("There is no grid to save yet: the words need mending first."));
     return false;
@@ -617,7 +638,6 @@ bool StudioWindow::mayReplaceDraft() {
     case StudioDesk::Unsaved::Discard:
       return true;
     case StudioDesk::Unsaved::Save:
-      if (previewPending()) makePreview();
       return saveToBook();
     case StudioDesk::Unsaved::Cancel:
       break;
@@ -653,11 +673,15 @@ void StudioWindow::surprise() {
   if (themes.size() > 1 && index == lastTheme_) index = (index + 1) % static_cast<int>(themes.size());
   lastTheme_ = index;
   bool ok = false;
-  const ThemedList list = ReadThemedList(ReadWholeFile(themes[static_cast<std::size_t>(index)], ok));
+  const std::filesystem::path& theme = themes[static_cast<std::size_t>(index)];
+  const ThemedList list = ReadThemedList(ReadWholeFile(theme, ok));
+  if (!ok || list.words.empty()) {
+    desk_.tell(QStringLiteral("No themes"), FromUtf8("The word list " + theme.string() + " cannot be read."));
+    return;
+  }
   if (!newPuzzle()) return;
   loading_ = true;
-  title_->setText(FromUtf8(list.title.empty() ? themes[static_cast<std::size_t>(index)].stem().string()
-                                              : list.title));
+  title_->setText(FromUtf8(list.title.empty() ? theme.stem().string() : list.title));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -669,7 +693,10 @@ void StudioWindow::openWordList(const QString& path) {
   bool ok = false;
   const ThemedList list = ReadThemedList(ReadWholeFile(ToUtf8(path), ok));
   if (!ok) {
-    desk_.tell(QStringLiteral("Cannot open"), QStringLiteral("Cannot read the word list ") + path);
+    desk_.tell(QStringLiteral("Cannot open"),
+               QStringLiteral("Cannot read the word list %1: it is missing, not a plain file, "
+                              "or larger than 4 MB.")
+                   .arg(path));
     return;
   }
   if (!mayReplaceDraft()) return;
@@ -730,6 +757,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
 }
 
 void StudioWindow::print() {
+  settlePreview();
   if (!shown_ || !shownRequest_) return;
   const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
   RunPrintDialog(this, title.value_or("Lexigrid puzzle"), *shownRequest_, *shown_, printChoice_);

@@ -124,6 +124,27 @@ TEST_F(ScreenReaderTest, FocusOnAGridOrListIsFocusOnItsCurrentCellOrRow) {
   EXPECT_EQ(nullptr, platform::FocusedPart(buttonFocus)) << "a button";
 }
 
+// A list whose current row the game removed (a found word leaves the word list) names its
+// first row when the keys reach it, selecting nothing; a click makes no row current.
+TEST_F(ScreenReaderTest, AListReachedByKeysWithNoCurrentRowNamesItsFirst) {
+  auto* view = static_cast<QListWidget*>(item(kShownList));
+  platform::ListBox list(view);
+  for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+    item(kOk)->setFocus(Qt::OtherFocusReason);
+    list.select(-1);
+    view->setFocus(reason);
+    QAccessibleEvent focus(view, QAccessible::Focus);
+    QAccessibleInterface* row = platform::FocusedPart(focus);
+    if (reason == Qt::MouseFocusReason) {
+      EXPECT_EQ(nullptr, row) << "a click made a row current";
+    } else {
+      ASSERT_NE(nullptr, row);
+      EXPECT_EQ("58", row->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(-1, list.selectedIndex()) << reason;
+  }
+}
+
 // What a grid last said; an empty announcement says nothing and keeps it. (Qt hands the
 // notification to a screen reader only with a desktop bridge: scripts/hear hears it.)
 TEST_F(ScreenReaderTest, AGridKeepsWhatItLastAnnounced) {

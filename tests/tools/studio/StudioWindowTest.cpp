@@ -164,6 +164,17 @@ TEST_F(StudioWindowTest, TypedWordsAreSavedAsABookEntryThatPassesTheCheck) {
   EXPECT_EQ(window->shownPuzzle()->letterLine, window->preview().letters());
 }
 
+TEST_F(StudioWindowTest, SavingRightAfterTypingWaitsForTheGrid) {
+  open();
+  named<QLineEdit>("Title")->setText(QStringLiteral("Fruit week"));
+  named<QPlainTextEdit>("Words")->setPlainText(QString::fromUtf8(kTenWords));
+  ASSERT_TRUE(window->previewPending());
+  click("Save to book");
+  EXPECT_TRUE(told.empty());
+  ASSERT_TRUE(window->shownPuzzle().has_value());
+  EXPECT_NE(std::string::npos, data.read("FRUITWEE.PZ").find(window->shownPuzzle()->letterLine));
+}
+
 TEST_F(StudioWindowTest, SavingTheSameDraftAgainReplacesItsOwnEntry) {
   open();
   type("Fruit week", kTenWords);
