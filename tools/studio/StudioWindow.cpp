@@ -45,6 +45,7 @@
 #include "tools/maker/BookSave.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
+#include "tools/maker/WordFile.h"
 #include "tools/print/PrintablePuzzle.h"
 #include "tools/studio/BookBrowser.h"
 #include "tools/studio/BookListing.h"
@@ -68,8 +69,13 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
 
-// The file's bytes; ok is false when it cannot be opened or read.
+// The bytes of a word list; ok is false when it is no plain file, cannot be read, or is
+// larger than the maker takes a word file to be.
 std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
+  std::error_code error;
+  ok = std::filesystem::is_regular_file(path, error) &&
+       std::filesystem::file_size(path, error) <= maker::kMaxWordFileBytes && !error;
+  if (!ok) return {};
   std::ifstream in(path, std::ios::binary);
   ok = in.is_open();
   if (!ok) return {};
@@ -687,7 +693,10 @@ void StudioWindow::openWordList(const QString& path) {
   bool ok = false;
   const ThemedList list = ReadThemedList(ReadWholeFile(ToUtf8(path), ok));
   if (!ok) {
-    desk_.tell(QStringLiteral("Cannot open"), QStringLiteral("Cannot read the word list ") + path);
+    desk_.tell(QStringLiteral("Cannot open"),
+               QStringLiteral("Cannot read the word list %1: it is missing, not a plain file, "
+                              "or larger than 4 MB.")
+                   .arg(path));
     return;
   }
   if (!mayReplaceDraft()) return;
