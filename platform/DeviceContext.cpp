@@ -212,6 +212,9 @@ struct Glyphs {
   std::vector<Run> runs;  // device pixels
 };
 
+// Counts the clearings of the cache below, so that what points into it knows when to forget.
+unsigned glyphGeneration = 0;
+
 // Each text is shaped and rasterised once per ratio and then copied: a board repaint puts
 // the same 26 capitals down hundreds of times. The font is the platform's one font.
 const Glyphs& GlyphsFor(const QString& text, double ratio) {
@@ -220,7 +223,10 @@ const Glyphs& GlyphsFor(const QString& text, double ratio) {
   static const QFontMetrics metrics(font);
   const auto key = std::make_pair(ratio, text);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  if (cache.size() > 4096) cache.clear();  // texts other than letters are few; stay bounded
+  if (cache.size() > 4096) {  // texts other than letters are few; stay bounded
+    cache.clear();
+    ++glyphGeneration;
+  }
 
   Glyphs g;
   g.advance = metrics.horizontalAdvance(text);
@@ -263,6 +269,30 @@ const Glyphs& GlyphsFor(const QString& text, double ratio) {
   return cache.emplace(key, std::move(g)).first->second;
 }
 
+// A text of one plain ASCII character (a board letter), found without making a QString or
+// searching the cache: the last ratio's answers are kept by character.
+const Glyphs& GlyphsFor(std::string_view text, double ratio) {
+  struct Letters {
+    double ratio = 0;
+    unsigned generation = 0;
+    std::array<const Glyphs*, 128> glyphs{};
+  };
+  static Letters letters;
+  if (text.size() != 1 || static_cast<unsigned char>(text[0]) >= 128) {
+    return GlyphsFor(TextOf(text), ratio);
+  }
+  if (letters.ratio != ratio || letters.generation != glyphGeneration) {
+    letters = Letters{ratio, glyphGeneration, {}};
+  }
+  const auto c = static_cast<unsigned char>(text[0]);
+  if (letters.glyphs[c]) return *letters.glyphs[c];
+  const Glyphs& g = GlyphsFor(TextOf(text), ratio);
+  // Looking it up may have cleared the cache, and the answers kept before with it.
+  if (letters.generation != glyphGeneration) letters = Letters{ratio, glyphGeneration, {}};
+  letters.glyphs[c] = &g;
+  return g;
+}
+
 }  // namespace
 
 struct DeviceContext::Impl {
@@ -285,9 +315,18 @@ struct DeviceContext::Impl {
   void present(const Raster& raster) {
     if (!raster.changed() || !presented) return;
     const Rect& a = raster.changedArea();
-    Rect r = scale.logical(a.left, a.top, a.right, a.bottom);
-    r.right = std::min(r.right, logicalWidth());
-    r.bottom = std::min(r.bottom, logicalHeight());
+    Rect r;
+    const int k = static_cast<int>(scale.ratio);
+    if (k == scale.ratio && a.left >= 0 && a.top >= 0) {
+      // A whole-number ratio, every drawing step: the same rounding in whole numbers.
+      r = Rect{a.left / k, a.top / k, (a.right + k - 1) / k, (a.bottom + k - 1) / k};
+      r.right = std::min(r.right, (image->width() + k / 2) / k);
+      r.bottom = std::min(r.bottom, (image->height() + k / 2) / k);
+    } else {
+      r = scale.logical(a.left, a.top, a.right, a.bottom);
+      r.right = std::min(r.right, logicalWidth());
+      r.bottom = std::min(r.bottom, logicalHeight());
+    }
     if (r.left < r.right && r.top < r.bottom) presented(r);
   }
 
@@ -542,7 +581,7 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
   const int cr = std::min(r.right, d.logicalWidth());
   const int cb = std::min(r.bottom, d.logicalHeight());
   if (text.empty() || cl >= cr || ct >= cb) return;
-  const Glyphs& g = GlyphsFor(TextOf(text), d.scale.ratio);
+  const Glyphs& g = GlyphsFor(text, d.scale.ratio);
   const int x = (format & kTextCentre) ? r.left + (r.width() - g.advance) / 2 : r.left;
   const DeviceScale& s = d.scale;
   Raster raster(*d.image);

@@ -41,11 +41,12 @@ void WindowPicture::reset() {
 void WindowPicture::clear() { pending_ = QRegion(); }
 
 DeviceContext WindowPicture::context() {
-  QPointer<ClientArea> area = client_;
+  // Both calls need only the picture: small enough to be kept inside the context, with no
+  // allocation for each of the many contexts a paint takes.
   return DeviceContext(
       backBuffer_,
-      [this, area](const Rect& r) {
-        if (area && area->owner()) present(ToQRect(r));
+      [this](const Rect& r) {
+        if (client_ && client_->owner()) present(ToQRect(r));
       },
       [this](const Rect* overwritten) {
         if (!deferred_.isEmpty()) drawingOn(overwritten);
