@@ -262,7 +262,7 @@ TEST_F(KeyboardPlayTest, TheLastWordIsAnnouncedByNameBeforeTheDialogs) {
   Answer(EndWith(platform::kIdOk));
   Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
         Qt::Key_Down, Qt::Key_Space});
-  EXPECT_EQ("Found ANT, the last word.", saidAtTheDialog);
+  EXPECT_EQ("Found ANT, the last word: the puzzle is complete.", saidAtTheDialog);
 }
 
 TEST_F(KeyboardPlayTest, CtrlQAsksBeforeUnsavedProgressIsLost) {
