@@ -231,7 +231,8 @@ TEST_F(StudioWindowTest, EveryRefusalLeavesTheFilesAsTheyWere) {
   for (const Refusal& r : kRefusals) {
     testsupport::TempFolder folder("studio-refusal");
     r.prepare(folder);
-    if (getuid() == 0 && std::string(r.name) == "a read-only folder") continue;  // root writes anyway
+    // Root writes anyway; SaveDraft's own test runs this one as nobody.
+    if (getuid() == 0 && std::string(r.name) == "a read-only folder") continue;
     places.dataFolder = folder.root();
     told.clear();
     open();
