@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPolygon>
+#include <QThread>
+#include <QThreadPool>
 
 #include <spawn.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +112,10 @@ void PeerPaint(benchmark::State& bench, int rings) {
   font.setStyleStrategy(QFont::NoAntialias);
   const lexigrid::Rect16& frame = s.layout.boardFrame;
   const QRect board(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  // Qt at its best: its pool of drawing threads as large as it makes it by itself (the
+  // game keeps it to one helper).
+  const int threads = QThreadPool::globalInstance()->maxThreadCount();
+  QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
   for (auto _ : bench) {
     QPainter painter(&picture);
     painter.fillRect(board, Qt::white);
@@ -144,6 +151,7 @@ void PeerPaint(benchmark::State& bench, int rings) {
     painter.end();
     benchmark::DoNotOptimize(picture.constBits());
   }
+  QThreadPool::globalInstance()->setMaxThreadCount(threads);
 }
 
 // One move of a drag: the old line taken away and the new one put down, both inverted on
@@ -234,37 +242,47 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 // ---- start-up ----
 
-// Milliseconds since the last call, for the phases of one start-up.
-double Lap() {
+// Milliseconds since the last call, on the wall clock and of the processor, for the phases of
+// one start-up.
+struct Phase {
+  double wall, cpu;
+};
+Phase Lap() {
   static auto last = std::chrono::steady_clock::now();
+  static double lastCpu = 0;
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  const double cpu = t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
   const auto now = std::chrono::steady_clock::now();
-  const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+  const Phase phase{std::chrono::duration<double, std::milli>(now - last).count(), cpu - lastCpu};
   last = now;
-  return ms;
+  lastCpu = cpu;
+  return phase;
 }
 
 // The first window on the screen, then out at once: what a player waits for. With
 // --phases it says where the time went.
 int StartGame(int argc, char** argv, bool phases) {
-  Lap();
+  const Phase before = Lap();  // the program's loading, up to here
   platform::Application app(argc, argv, "Lexigrid");
-  const double qt = Lap();
+  const Phase qt = Lap();
   lexigrid::RegisterGameTemplates(app);
   app.setModalHook([](platform::Window& dialog) { dialog.endDialog(platform::kIdOk); });
   lexigrid::GameState state;
   lexigrid::PuzzleApp puzzleApp(app, state);
   std::unique_ptr<lexigrid::BoardWindow> window = puzzleApp.InitMainWindow();
-  const double about = Lap();
+  const Phase about = Lap();
   if (!window->create()) return 1;
-  const double create = Lap();
+  const Phase create = Lap();
   window->show();
   QCoreApplication::processEvents();
-  const double show = Lap();
+  const Phase show = Lap();
   if (phases) {
     std::printf(
-        "start-up phases: Qt %.1f ms, about box %.1f ms, main window built %.1f ms, shown %.1f "
-        "ms\n",
-        qt, about, create, show);
+        "start-up phases, wall / processor ms: loading %.1f, Qt %.1f / %.1f, about box %.1f / "
+        "%.1f, main window built %.1f / %.1f, shown %.1f / %.1f\n",
+        before.cpu, qt.wall, qt.cpu, about.wall, about.cpu, create.wall, create.cpu, show.wall,
+        show.cpu);
   }
   std::fflush(stdout);
   std::_Exit(0);

@@ -328,6 +328,10 @@ bool ReachesScreenReader(const QAccessibleEvent& event) {
   for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
     if (w->isHidden()) return false;
   }
+  // A labelled text (the clock) is read when asked: its ticks are no news.
+  if (event.type() == QAccessible::NameChanged && widget->property(kReadLabel).isValid()) {
+    return false;
+  }
   // A list moves its current row when the game changes it (a found word leaves the list):
   // that is no focus of the player's.
   if (event.type() == QAccessible::Focus && qobject_cast<QAbstractItemView*>(widget) &&

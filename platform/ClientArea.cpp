@@ -26,8 +26,13 @@ ClientArea::ClientArea(Window::Impl& owner, QWidget* ownerWidget, Qt::WindowFlag
 void ClientArea::watchKeys(QWidget* control) { control->installEventFilter(this); }
 
 void ClientArea::noteFocusReason(Qt::FocusReason reason) {
-  if (owner_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+  if (!owner_) return;
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
     owner_->app.setFocusCues(true);
+  // Qt marks the focused control only in a window where Tab itself moved the focus, and
+  // forgets that at every other focus change; once the cues are on, every window keeps them,
+  // so a dialog shows its focused button from its first paint.
+  if (owner_->app.focusCues()) setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QEvent::Type ClientArea::paintRequestType() {

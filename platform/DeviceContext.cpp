@@ -26,6 +26,9 @@ namespace platform {
 
 namespace {
 
+// Rows of at most this many pixels are filled pixel by pixel.
+constexpr int kShortFill = 16;
+
 // The pixels of one drawing operation, clipped to the surface, and the area it changed.
 class Raster {
  public:
@@ -50,10 +53,16 @@ class Raster {
   // area (the board, four times the pixels at ratio 2) costs little more than its memory.
   void fill(int left, int top, int right, int bottom, QRgb p) {
     if (!clip(left, top, right, bottom)) return;
-    QRgb* const first = row(top) + left;
-    std::fill(first, first + (right - left), p);
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
-    for (int y = top + 1; y < bottom; ++y) std::memcpy(row(y) + left, first, bytes);
+    const int width = right - left;
+    if (width <= kShortFill) {
+      // A pen's stroke or a letter's: a byte copy would cost more than the pixels.
+      for (int y = top; y < bottom; ++y) std::fill_n(row(y) + left, width, p);
+    } else {
+      QRgb* const first = row(top) + left;
+      std::fill_n(first, width, p);
+      const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+      for (int y = top + 1; y < bottom; ++y) std::memcpy(row(y) + left, first, bytes);
+    }
     touch(left, top, right, bottom);
   }
   void invert(int left, int top, int right, int bottom) {
@@ -203,6 +212,9 @@ struct Glyphs {
   std::vector<Run> runs;  // device pixels
 };
 
+// Counts the clearings of the cache below, so that what points into it knows when to forget.
+unsigned glyphGeneration = 0;
+
 // Each text is shaped and rasterised once per ratio and then copied: a board repaint puts
 // the same 26 capitals down hundreds of times. The font is the platform's one font.
 const Glyphs& GlyphsFor(const QString& text, double ratio) {
@@ -211,7 +223,10 @@ const Glyphs& GlyphsFor(const QString& text, double ratio) {
   static const QFontMetrics metrics(font);
   const auto key = std::make_pair(ratio, text);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  if (cache.size() > 4096) cache.clear();  // texts other than letters are few; stay bounded
+  if (cache.size() > 4096) {  // texts other than letters are few; stay bounded
+    cache.clear();
+    ++glyphGeneration;
+  }
 
   Glyphs g;
   g.advance = metrics.horizontalAdvance(text);
@@ -254,12 +269,37 @@ const Glyphs& GlyphsFor(const QString& text, double ratio) {
   return cache.emplace(key, std::move(g)).first->second;
 }
 
+// A text of one plain ASCII character (a board letter), found without making a QString or
+// searching the cache: the last ratio's answers are kept by character.
+const Glyphs& GlyphsFor(std::string_view text, double ratio) {
+  struct Letters {
+    double ratio = 0;
+    unsigned generation = 0;
+    std::array<const Glyphs*, 128> glyphs{};
+  };
+  static Letters letters;
+  if (text.size() != 1 || static_cast<unsigned char>(text[0]) >= 128) {
+    return GlyphsFor(TextOf(text), ratio);
+  }
+  if (letters.ratio != ratio || letters.generation != glyphGeneration) {
+    letters = Letters{ratio, glyphGeneration, {}};
+  }
+  const auto c = static_cast<unsigned char>(text[0]);
+  if (letters.glyphs[c]) return *letters.glyphs[c];
+  const Glyphs& g = GlyphsFor(TextOf(text), ratio);
+  // Looking it up may have cleared the cache, and the answers kept before with it.
+  if (letters.generation != glyphGeneration) letters = Letters{ratio, glyphGeneration, {}};
+  letters.glyphs[c] = &g;
+  return g;
+}
+
 }  // namespace
 
 struct DeviceContext::Impl {
   QImage* image = nullptr;
   QImage empty;  // the surface of a context over a null bitmap
   std::function<void(const Rect&)> presented;
+  std::function<void(const Rect*)> drawing;
   DeviceScale scale;
 
   Pen pen;
@@ -275,9 +315,18 @@ struct DeviceContext::Impl {
   void present(const Raster& raster) {
     if (!raster.changed() || !presented) return;
     const Rect& a = raster.changedArea();
-    Rect r = scale.logical(a.left, a.top, a.right, a.bottom);
-    r.right = std::min(r.right, logicalWidth());
-    r.bottom = std::min(r.bottom, logicalHeight());
+    Rect r;
+    const int k = static_cast<int>(scale.ratio);
+    if (k == scale.ratio && a.left >= 0 && a.top >= 0) {
+      // A whole-number ratio, every drawing step: the same rounding in whole numbers.
+      r = Rect{a.left / k, a.top / k, (a.right + k - 1) / k, (a.bottom + k - 1) / k};
+      r.right = std::min(r.right, (image->width() + k / 2) / k);
+      r.bottom = std::min(r.bottom, (image->height() + k / 2) / k);
+    } else {
+      r = scale.logical(a.left, a.top, a.right, a.bottom);
+      r.right = std::min(r.right, logicalWidth());
+      r.bottom = std::min(r.bottom, logicalHeight());
+    }
     if (r.left < r.right && r.top < r.bottom) presented(r);
   }
 
@@ -370,8 +419,29 @@ struct DeviceContext::Impl {
     if (rop == RasterOp::CopyPen) {
       const QRgb p = ToPixel(pen.colour);
       for (std::size_t i = 1; i < path.size(); ++i) {
+        Point from, to;
+        if (!deviceEnds(path[i - 1], path[i], from, to)) continue;
+        // The pen's squares along the whole line, in device pixels.
+        const int left = std::min(from.x, to.x) - half, right = std::max(from.x, to.x) - half + w;
+        const int top = std::min(from.y, to.y) - half, bottom = std::max(from.y, to.y) - half + w;
+        if (left >= 0 && top >= 0 && right <= r.width() && bottom <= r.height()) {
+          // All on the surface (a ring on the board): each stretch written straight into
+          // its rows, and the changed area noted once.
+          int l = right, t = bottom, rt = left, b = top;
+          WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) {
+            for (int y = y0 - half; y < y1 - half + w; ++y) {
+              std::fill_n(r.row(y) + x0 - half, x1 - x0 + w, p);
+            }
+            l = std::min(l, x0 - half);
+            t = std::min(t, y0 - half);
+            rt = std::max(rt, x1 - half + w);
+            b = std::max(b, y1 - half + w);
+          });
+          if (l < rt) r.mark(l, t, rt, b);
+          continue;
+        }
         // Squares may overlap here: each stretch of the walk is one rectangle.
-        runs(path[i - 1], path[i], [&](int x0, int y0, int x1, int y1) {
+        WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) {
           r.fill(x0 - half, y0 - half, x1 - half + w, y1 - half + w, p);
         });
       }
@@ -405,6 +475,12 @@ struct DeviceContext::Impl {
     present(r);
   }
 };
+
+DeviceContext::DeviceContext(QImage& image, std::function<void(const Rect&)> presented,
+                             std::function<void(const Rect*)> drawing)
+    : DeviceContext(image, std::move(presented)) {
+  impl_->drawing = std::move(drawing);
+}
 
 DeviceContext::DeviceContext(QImage& image, std::function<void(const Rect&)> presented)
     : impl_(std::make_unique<Impl>()) {
@@ -444,6 +520,11 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
   const int u = s.unit();
   const int w = s.pen(impl_->pen.width);
   const int half = s.edge(std::max(impl_->pen.width, 1) / 2);
+  if (impl_->drawing) {
+    // Copied with the pen and the brush, every pixel of the rectangle is overwritten.
+    const Rect whole{l, t, rt, b};
+    impl_->drawing(impl_->rop == RasterOp::CopyPen ? &whole : nullptr);
+  }
   // The outline's pixels on each side: the first and last columns and rows of the
   // rectangle, each u device pixels wide; the pen's square on each covers the bands below.
   const int lastX = std::max(l, rt - u);
@@ -481,21 +562,26 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
 void DeviceContext::moveTo(int x, int y) { impl_->position = Point{x, y}; }
 
 void DeviceContext::lineTo(int x, int y) {
+  if (impl_->drawing) impl_->drawing(nullptr);
   const Point path[] = {impl_->position, Point{x, y}};
   impl_->position = path[1];
   impl_->stroke(path);
 }
 
-void DeviceContext::polyline(std::span<const Point> points) { impl_->stroke(points); }
+void DeviceContext::polyline(std::span<const Point> points) {
+  if (impl_->drawing) impl_->drawing(nullptr);
+  impl_->stroke(points);
+}
 
 void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned format) {
   Impl& d = *impl_;
+  if (d.drawing) d.drawing(nullptr);
   const int cl = std::max(r.left, 0);
   const int ct = std::max(r.top, 0);
   const int cr = std::min(r.right, d.logicalWidth());
   const int cb = std::min(r.bottom, d.logicalHeight());
   if (text.empty() || cl >= cr || ct >= cb) return;
-  const Glyphs& g = GlyphsFor(TextOf(text), d.scale.ratio);
+  const Glyphs& g = GlyphsFor(text, d.scale.ratio);
   const int x = (format & kTextCentre) ? r.left + (r.width() - g.advance) / 2 : r.left;
   const DeviceScale& s = d.scale;
   Raster raster(*d.image);
@@ -549,6 +635,8 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
 void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceContext& source,
                               int sx, int sy) {
   if (width <= 0 || height <= 0) return;
+  if (source.impl_->drawing) source.impl_->drawing(nullptr);
+  if (impl_->drawing) impl_->drawing(nullptr);
   const Impl& from = *source.impl_;
   const Impl& to = *impl_;
   // Only source pixels on the source's surface are copied; where the block reaches past it
@@ -608,6 +696,7 @@ void DeviceContext::blockCopy(int x, int y, int width, int height, const DeviceC
 }
 
 Colour DeviceContext::pixel(int x, int y) const {
+  if (impl_->drawing) impl_->drawing(nullptr);
   const QImage& image = *impl_->image;
   if (x < 0 || y < 0 || x >= impl_->logicalWidth() || y >= impl_->logicalHeight()) return 0;
   const int dx = std::min(impl_->scale.edge(x), image.width() - 1);

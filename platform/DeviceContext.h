@@ -72,6 +72,12 @@ class DeviceContext {
   // whole drag shows each move at once. image must outlive the context; no painter of the
   // context stays open on it between operations.
   DeviceContext(QImage& image, std::function<void(const Rect&)> presented);
+  // The same, with `drawing` (may be empty) called before every operation that reads or
+  // writes pixels, with the device pixels the operation overwrites whole (nullptr when it
+  // overwrites no whole area or only reads): a window's picture leaves the erasing a paint
+  // asks for until something could see it, and to nothing when the paint covers it.
+  DeviceContext(QImage& image, std::function<void(const Rect&)> presented,
+                std::function<void(const Rect* overwritten)> drawing);
   // A memory context drawing into bitmap (the source of a block copy, or a picture to draw
   // into); over a null bitmap it has no pixels. bitmap must outlive the context.
   explicit DeviceContext(Bitmap& bitmap);

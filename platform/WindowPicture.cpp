@@ -34,16 +34,45 @@ void WindowPicture::reset() {
   backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
                               ToPixel(kWindowColour));
   pending_ = QRegion();
+  deferred_ = QRect();
   paintPosted_ = false;
 }
 
 void WindowPicture::clear() { pending_ = QRegion(); }
 
 DeviceContext WindowPicture::context() {
-  QPointer<ClientArea> area = client_;
-  return DeviceContext(backBuffer_, [this, area](const Rect& r) {
-    if (area && area->owner()) present(ToQRect(r));
-  });
+  // Both calls need only the picture: small enough to be kept inside the context, with no
+  // allocation for each of the many contexts a paint takes.
+  return DeviceContext(
+      backBuffer_,
+      [this](const Rect& r) {
+        if (client_ && client_->owner()) present(ToQRect(r));
+      },
+      [this](const Rect* overwritten) {
+        if (!deferred_.isEmpty()) drawingOn(overwritten);
+      });
+}
+
+// The first drawing of a paint: a rectangle that overwrites the whole area still to be
+// erased makes the erasing needless (the board's background, in a full paint); anything
+// else sees the area erased first.
+void WindowPicture::drawingOn(const Rect* overwritten) {
+  if (overwritten && ToQRect(*overwritten).contains(deferred_)) {
+    deferred_ = QRect();
+    return;
+  }
+  eraseDeferred();
+}
+
+void WindowPicture::eraseDeferred() {
+  const QRect device = deferred_;
+  deferred_ = QRect();
+  if (device.isEmpty()) return;
+  const QRgb window = ToPixel(kWindowColour);
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(backBuffer_.scanLine(y));
+    std::fill(row + device.left(), row + device.left() + device.width(), window);
+  }
 }
 
 void WindowPicture::invalidate(const QRect& r) {
@@ -92,14 +121,13 @@ void WindowPicture::processPaint() {
   if (!client_ || pending_.isEmpty() || !client_->isVisible()) return;
   const QRegion erased = pending_ & QRegion(logicalRect());
   pending_ = QRegion();
+  // Each rectangle of the region is erased to the window colour; the last one waits until
+  // the paint draws (drawingOn), which may cover it whole.
   const DeviceScale scale = DeviceScale::Of(backBuffer_);
-  const QRgb window = ToPixel(kWindowColour);
+  eraseDeferred();
   for (const QRect& r : erased) {
-    const QRect device = scale.device(r) & backBuffer_.rect();
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(backBuffer_.scanLine(y));
-      std::fill(row + device.left(), row + device.left() + device.width(), window);
-    }
+    eraseDeferred();
+    deferred_ = scale.device(r) & backBuffer_.rect();
   }
   client_->update(erased);
   Message message;
@@ -110,10 +138,12 @@ void WindowPicture::processPaint() {
     ~Painting() { flag = false; }
   } during(painting_);
   messages_.deliver(message);
+  eraseDeferred();
 }
 
 void WindowPicture::show(QPainter& painter, const QRect& area) {
   matchDeviceRatio();
+  eraseDeferred();
   // In bands of a few rows: Qt hands a large image copy to a pool of threads, which it
   // starts on first use, and starting them costs more than the copy (the first paint of
   // the first window would pay for them).
@@ -133,6 +163,7 @@ void WindowPicture::matchDeviceRatio() {
   if (!client_ || backBuffer_.devicePixelRatio() == client_->devicePixelRatioF()) return;
   backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
                               ToPixel(kWindowColour));
+  deferred_ = QRect();
   invalidateAll();
 }
 

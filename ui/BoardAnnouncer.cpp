@@ -23,7 +23,7 @@ void BoardAnnouncer::WordFound(std::string_view word, int wordsLeft) {
   std::string text = "Found ";
   text += word;
   if (wordsLeft <= 0) {
-    text += ", the last word.";
+    text += ", the last word: the puzzle is complete.";
   } else if (wordsLeft == 1) {
     text += ". 1 word left.";
   } else {

@@ -18,7 +18,7 @@ void InstallAccessibility();
 
 // Whether a screen reader hears of event: never of a control its window hides (the word
 // stores) or of anything inside one, nor of a list's row taking the focus while the list
-// itself does not have it.
+// itself does not have it, nor of a labelled text's name changing (ReadWithLabel).
 bool ReachesScreenReader(const QAccessibleEvent& event);
 
 // What a screen reader is told has the focus when event gives it to a whole cell grid or

@@ -20,7 +20,8 @@ class ClientArea : public QWidget {
   void detach() { owner_ = nullptr; }
   // Keys a dialog handles before its controls (Escape, Enter) are filtered from every child.
   void watchKeys(QWidget* control);
-  // Focus moved by Tab or Backtab anywhere turns on the focus cues of every window.
+  // Focus moved by Tab or Backtab anywhere turns on the focus cues of every window; while they
+  // are on, the window's focused control shows its mark (Qt's own, for push buttons).
   void noteFocusReason(Qt::FocusReason reason);
 
   static QEvent::Type paintRequestType();

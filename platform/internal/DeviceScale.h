@@ -27,23 +27,15 @@ struct DeviceScale {
   bool identity() const { return ratio == 1.0; }
 
   // The device edge of logical edge v.
-  int edge(int v) const {
-    if (identity()) return v;
-    // floor(v * ratio + 0.5), without a call into the maths library: edges are asked for
-    // several times on every line drawn.
-    const double exact = v * ratio + 0.5;
-    const int truncated = static_cast<int>(exact);
-    return exact < truncated ? truncated - 1 : truncated;
-  }
+  int edge(int v) const { return identity() ? v : Floor(v * ratio + 0.5); }
   // The device width of a pen (at least 1); unit() is that of a 1-pixel pen.
   int pen(int width) const { return std::max(edge(std::max(width, 1)), 1); }
   int unit() const { return pen(1); }
   // The logical pixels that cover device pixels left..right-1 by top..bottom-1.
   Rect logical(int left, int top, int right, int bottom) const {
     if (identity()) return Rect{left, top, right, bottom};
-    return Rect{
-        static_cast<int>(std::floor(left / ratio)), static_cast<int>(std::floor(top / ratio)),
-        static_cast<int>(std::ceil(right / ratio)), static_cast<int>(std::ceil(bottom / ratio))};
+    return Rect{Floor(left / ratio), Floor(top / ratio), -Floor(-right / ratio),
+                -Floor(-bottom / ratio)};
   }
   // The device pixels of a logical rectangle.
   QRect device(const QRect& r) const {
@@ -53,7 +45,15 @@ struct DeviceScale {
   }
   // The logical size of a surface of device pixels.
   int logicalSize(int devicePixels) const {
-    return identity() ? devicePixels : static_cast<int>(std::lround(devicePixels / ratio));
+    // Sizes are never negative: rounding half up is rounding to the nearest.
+    return identity() ? devicePixels : Floor(devicePixels / ratio + 0.5);
+  }
+
+  // The whole number at or below x, without a call into the maths library: these are asked
+  // for several times on every line drawn.
+  static int Floor(double x) {
+    const int truncated = static_cast<int>(x);
+    return x < truncated ? truncated - 1 : truncated;
   }
 };
 

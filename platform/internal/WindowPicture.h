@@ -52,6 +52,8 @@ class WindowPicture {
   void present(const QRect& area);
   QRect logicalRect() const;  // the client area in client pixels
   void matchDeviceRatio();
+  void drawingOn(const Rect* overwritten);
+  void eraseDeferred();
 
   MessageRouter& messages_;
   WindowControls& controls_;
@@ -62,6 +64,7 @@ class WindowPicture {
   QRect presentedArea_;  // drawn since the last update handed to Qt
   bool presentPosted_ = false;
   bool painting_ = false;  // the Msg::Paint handler runs
+  QRect deferred_;         // device pixels a paint erases when it first draws; empty: none
 };
 
 }  // namespace platform

@@ -109,11 +109,12 @@ class Repair {
   // reading into a place another word leaves, that word going elsewhere.
   bool moveOnce() {
     pairTries_ = 0;
-    coverers_.fill({kNone, kNone});
+    coverers_.fill({});
     for (std::size_t w = 0; w < placements_.size(); ++w) {
       for (int i = 0; i < placements_[w].length; ++i) {
-        auto& [first, second] = coverers_[static_cast<std::size_t>(placements_[w].cellAt(i))];
-        (first == kNone ? first : second) = w;
+        Coverers& on = coverers_[static_cast<std::size_t>(placements_[w].cellAt(i))];
+        (on.count == 0 ? on.first : on.last) = w;
+        ++on.count;
       }
     }
     for (const bool pair : {false, true}) {
@@ -124,9 +125,19 @@ class Repair {
         }
         random_.shuffle(involved);
         for (const std::size_t w : involved) {
+          // Alone, a word takes the reading away only from a cell it holds by itself.
+          if (!pair && !holdsAlone(w, shown_[r].where)) continue;
           if (pair ? moveWithAnother(w) : moveAlone(w)) return true;
         }
       }
+    }
+    return false;
+  }
+
+  bool holdsAlone(std::size_t w, const Placement& reading) const {
+    for (int k = 0; k < reading.length; ++k) {
+      const Coverers& on = coverers_[static_cast<std::size_t>(reading.cellAt(k))];
+      if (on.count == 1 && on.first == w) return true;
     }
     return false;
   }
@@ -167,13 +178,13 @@ class Repair {
     bool givenUp = false;
     const bool moved = anyPosition(old.length, [&](const Placement& p) {
       if (givenUp || p == old) return givenUp;
+      // With v lifted, the cells where w clashed are empty and w fits.
       const std::size_t v = OnlyClash(rest, p, w);
       if (v == kNone) return false;
-      Grid two = LettersOf(placements_, letters_, w, v);
-      if (!Fits(two, p, letters_[w])) return false;
       // A dense grid may offer many such places and room for v in none: give up soon, since
       // placing the words afresh then costs less than trying them all.
       if (++pairTries_ > kPairTries) return givenUp = true;
+      Grid two = LettersOf(placements_, letters_, w, v);
       Put(two, p, letters_[w]);
       const Placement oldV = placements_[v];
       return anyPosition(oldV.length, [&](const Placement& q) {
@@ -193,10 +204,12 @@ class Repair {
       const int cell = p.cellAt(i);
       const char held = rest[static_cast<std::size_t>(cell)];
       if (held == kEmpty || held == letters_[w][static_cast<std::size_t>(i)]) continue;
-      // A clashing cell is held by one or two words besides w (crossings are of two).
-      const auto [first, second] = coverers_[static_cast<std::size_t>(cell)];
-      const std::size_t v = first == w ? second : first;
-      if ((first != w && second != w && second != kNone) || v == kNone) return kNone;
+      // Every word on a cell holds the same letter there: the cell empties only when its one
+      // word besides w is lifted.
+      const Coverers& on = coverers_[static_cast<std::size_t>(cell)];
+      const bool wOnIt = on.first == w || on.last == w;
+      if (on.count - (wOnIt ? 1 : 0) != 1) return kNone;
+      const std::size_t v = on.first == w ? on.last : on.first;
       if (clash != kNone && clash != v) return kNone;
       clash = v;
     }
@@ -226,10 +239,14 @@ class Repair {
   std::vector<BlockedReading> shown_;
   BlockedWords words_;                      // the words themselves, to count their readings
   std::vector<std::string> sortedLetters_;  // each word once, in order
-  // The first and the last word on each cell (kNone for none) before the move being looked
-  // for. A cell of three words keeps two; lifting one of them then leaves the cell held, so
-  // a position over it never fits, as it should not.
-  std::array<std::pair<std::size_t, std::size_t>, kCells> coverers_{};
+  // The words on each cell before the move being looked for: how many, the first and the
+  // last (the only two a cell can have when it matters, since then it holds two).
+  struct Coverers {
+    std::size_t first = kNone;
+    std::size_t last = kNone;
+    int count = 0;
+  };
+  std::array<Coverers, kCells> coverers_{};
 };
 
 }  // namespace

@@ -67,6 +67,14 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
     draft.problems.push_back({"the word list is empty: type one word or phrase a line", -1});
     return draft;
   }
+  // Checked first: looking for words inside each other in a long list takes a while, and
+  // a list this long is refused whatever the pairs.
+  if (!pick && given.size() > maker::kMaxWords) {
+    draft.problems.push_back({std::to_string(given.size()) +
+                                  " words, but a puzzle holds at most 100 (use some of the words)",
+                              -1});
+    return draft;
+  }
   const bool pool = pick && *pick < given.size();
   maker::WordListResult list = maker::MakeWordList(given, !pool);
   for (const std::string& refusal : list.refusals) {
@@ -75,11 +83,6 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
   if (pick && *pick > given.size()) {
     draft.problems.push_back({"Use " + std::to_string(*pick) + " of the words, but the list holds only " +
                                   std::to_string(given.size()),
-                              -1});
-  }
-  if (!pick && given.size() > maker::kMaxWords) {
-    draft.problems.push_back({std::to_string(given.size()) +
-                                  " words, but a puzzle holds at most 100 (use some of the words)",
                               -1});
   }
   if (draft.problems.empty()) draft.words = std::move(list.words);

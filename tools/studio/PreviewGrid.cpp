@@ -33,7 +33,7 @@ PreviewGrid::PreviewGrid(QWidget* parent) : QTableView(parent), model_(kSide, kS
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::NoSelection);  // the cursor cell shows by its focus frame
   setTabKeyNavigation(false);
   setWordWrap(false);
   setAccessibleName(QStringLiteral("Preview"));

@@ -42,12 +42,13 @@
 #include "model/BookEntry.h"
 #include "model/GameState.h"
 #include "files/SafeFileName.h"
-#include "tools/maker/BookSave.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
+#include "tools/maker/WordFile.h"
 #include "tools/print/PrintablePuzzle.h"
 #include "tools/studio/BookBrowser.h"
 #include "tools/studio/BookListing.h"
+#include "tools/studio/DraftSave.h"
 #include "tools/studio/DraftWords.h"
 #include "tools/studio/FileNameFromTitle.h"
 #include "tools/studio/MadePages.h"
@@ -68,12 +69,19 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
 
+// The bytes of a word list; ok is false when it is no plain file, cannot be read, or is
+// larger than the maker takes a word file to be.
 std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
+  std::error_code error;
+  ok = std::filesystem::is_regular_file(path, error) &&
+       std::filesystem::file_size(path, error) <= maker::kMaxWordFileBytes && !error;
+  if (!ok) return {};
   std::ifstream in(path, std::ios::binary);
+  ok = in.is_open();
+  if (!ok) return {};
   std::ostringstream content;
   content << in.rdbuf();
-  ok = static_cast<bool>(in) || in.eof();
-  ok = ok && in.is_open();
+  ok = !in.bad();
   return content.str();
 }
 
@@ -117,7 +125,7 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
   }
   book_ = places_.dataFolder.empty() ? std::filesystem::path() : places_.dataFolder / kPlayerBook;
   seed_ = FreshSeed();
-  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio"));
+  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio[*]"));
   buildControls();
   buildMenus();
   connectControls();
@@ -128,8 +136,10 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
     resize(std::min(980, room.width() * 9 / 10), std::min(660, room.height() * 9 / 10));
   }
   restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+  loading_ = true;  // the level used last time is no edit of this draft
   levels_->button(std::clamp(settings.value(QStringLiteral("draft/level"), 1).toInt(), 0, 2))
       ->setChecked(true);
+  loading_ = false;
   if (!places_.dataError.empty()) {
     statusBar()->showMessage(FromUtf8(places_.dataError));
   } else {
@@ -349,8 +359,8 @@ void StudioWindow::connectControls() {
   connect(words_, &QPlainTextEdit::textChanged, this, [this] {
     edited();
     shown_.reset();
-    updateActions();
     editPause_->start();
+    updateActions();
   });
   connect(editPause_, &QTimer::timeout, this, [this] { makePreview(); });
   // Enter or a double click on a problem takes the cursor to the word it names.
@@ -398,8 +408,8 @@ bool StudioWindow::previewPending() const { return editPause_->isActive() || mak
 
 void StudioWindow::draftChanged() {
   shown_.reset();
-  updateActions();
   editPause_->start();
+  updateActions();
 }
 
 void StudioWindow::makePreview() {
@@ -423,6 +433,15 @@ void StudioWindow::makePreview() {
   }
   statusBar()->showMessage(QStringLiteral("Making the grid…"));
   maker_.request(PreviewRequest{draft.words, level(), seed_, pick(), places_.blocked});
+}
+
+void StudioWindow::settlePreview() {
+  if (editPause_->isActive()) makePreview();
+  // The worker's end arrives as an event; the user's input waits for it meanwhile.
+  while (maker_.busy()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                    QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeOutcome& outcome) {
@@ -485,7 +504,8 @@ void StudioWindow::followTitle() {
 }
 
 void StudioWindow::updateActions() {
-  const bool ready = shown_.has_value();
+  // A grid still being made counts: the command waits for it.
+  const bool ready = shown_.has_value() || previewPending();
   for (QPushButton* button : {saveButton_, playButton_, printButton_}) button->setEnabled(ready);
   for (QAction* action : {saveAction_, saveOtherAction_, playAction_, printAction_}) {
     action->setEnabled(ready);
@@ -530,57 +550,24 @@ void StudioWindow::setBook(const std::filesystem::path& book) {
 }
 
 bool StudioWindow::saveIn(const std::filesystem::path& book) {
+  settlePreview();
   if (!shown_) {
     refuse(QStringLiteral("There is no grid to save yet: the words need mending first."));
     return false;
   }
-  const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
-  if (!title || title->empty() || title->size() > kBookTitleChars ||
-      std::any_of(title->begin(), title->end(), IsControlByte)) {
-    refuse(QStringLiteral("The title must be 1 to 50 characters the game can show (letters of "
-                          "Western European languages, digits and punctuation)."));
-    title_->setFocus();
-    return false;
-  }
   const std::string file = ToUtf8(file_->text());
-  if (!IsUsableFileName(file)) {
-    refuse(QStringLiteral("The file name must be 1 to 8 letters, digits, '_' or '-'."));
-    file_->setFocus();
-    return false;
-  }
-  const BookListing listing = ListBook(book);
-  if (!listing.error.empty()) {
-    refuse(FromUtf8("Cannot save in " + book.string() + ": " + listing.error + ". Nothing was changed."));
-    return false;
-  }
   const bool ours = savedAs_ && savedAs_->first == book && savedAs_->second == file;
-  if (!ours && FileNameTaken(book, listing, file)) {
-    refuse(FromUtf8("The name " + file + " is taken in " + book.parent_path().string() +
-                    ": the book lists it or " + file +
-                    ".PZ is there already. Choose another file name; nothing was changed."));
-    file_->setFocus();
-    return false;
-  }
-  std::error_code error;
-  if (!std::filesystem::is_directory(book.parent_path(), error)) {
-    refuse(FromUtf8("The folder " + book.parent_path().string() + " does not exist."));
-    return false;
-  }
-  std::string failure;
-  {
-    const maker::FolderScope scope(book.parent_path());
-    if (!scope.ok()) {
-      failure = "cannot enter the folder " + book.parent_path().string();
-    } else if (failure = maker::SaveProblem(book.filename().string(), file); failure.empty()) {
-      failure = maker::SaveInBook(book.filename().string(), *title, file, *shown_);
-    }
-  }
-  if (!failure.empty()) {
-    refuse(FromUtf8("Cannot save: " + failure + ". Nothing was changed."));
+  const SaveResult saved =
+      SaveDraft({book, ToUtf8(title_->text().trimmed()), file, ours}, *shown_);
+  if (!saved.ok) {
+    refuse(FromUtf8(saved.text));
+    if (saved.field == SaveField::Title) title_->setFocus();
+    if (saved.field == SaveField::FileName) file_->setFocus();
     return false;
   }
   savedAs_ = {book, file};
   unsaved_ = false;
+  setWindowModified(false);
   statusBar()->showMessage(FromUtf8("Saved " + file + ".PZ in " + book.string() +
                                     "; the game's Open lists it as \"") +
                            title_->text().trimmed() + QStringLiteral("\""));
@@ -609,6 +596,7 @@ void StudioWindow::shuffle() {
 
 void StudioWindow::edited() {
   if (!loading_) unsaved_ = true;
+  setWindowModified(unsaved_);
 }
 
 bool StudioWindow::mayReplaceDraft() {
@@ -617,7 +605,6 @@ bool StudioWindow::mayReplaceDraft() {
     case StudioDesk::Unsaved::Discard:
       return true;
     case StudioDesk::Unsaved::Save:
-      if (previewPending()) makePreview();
       return saveToBook();
     case StudioDesk::Unsaved::Cancel:
       break;
@@ -633,6 +620,7 @@ bool StudioWindow::newPuzzle() {
   words_->clear();
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   savedAs_.reset();
   fileNameTyped_ = false;
   followTitle();
@@ -653,11 +641,15 @@ void StudioWindow::surprise() {
   if (themes.size() > 1 && index == lastTheme_) index = (index + 1) % static_cast<int>(themes.size());
   lastTheme_ = index;
   bool ok = false;
-  const ThemedList list = ReadThemedList(ReadWholeFile(themes[static_cast<std::size_t>(index)], ok));
+  const std::filesystem::path& theme = themes[static_cast<std::size_t>(index)];
+  const ThemedList list = ReadThemedList(ReadWholeFile(theme, ok));
+  if (!ok || list.words.empty()) {
+    desk_.tell(QStringLiteral("No themes"), FromUtf8("The word list " + theme.string() + " cannot be read."));
+    return;
+  }
   if (!newPuzzle()) return;
   loading_ = true;
-  title_->setText(FromUtf8(list.title.empty() ? themes[static_cast<std::size_t>(index)].stem().string()
-                                              : list.title));
+  title_->setText(FromUtf8(list.title.empty() ? theme.stem().string() : list.title));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -669,7 +661,10 @@ void StudioWindow::openWordList(const QString& path) {
   bool ok = false;
   const ThemedList list = ReadThemedList(ReadWholeFile(ToUtf8(path), ok));
   if (!ok) {
-    desk_.tell(QStringLiteral("Cannot open"), QStringLiteral("Cannot read the word list ") + path);
+    desk_.tell(QStringLiteral("Cannot open"),
+               QStringLiteral("Cannot read the word list %1: it is missing, not a plain file, "
+                              "or larger than 4 MB.")
+                   .arg(path));
     return;
   }
   if (!mayReplaceDraft()) return;
@@ -682,6 +677,7 @@ void StudioWindow::openWordList(const QString& path) {
   }
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   statusBar()->showMessage(QStringLiteral("Opened ") + path);
 }
 
@@ -719,6 +715,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   file_->setText(FromUtf8(fileName));
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   savedAs_ = {book, fileName};
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();
@@ -730,6 +727,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
 }
 
 void StudioWindow::print() {
+  settlePreview();
   if (!shown_ || !shownRequest_) return;
   const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
   RunPrintDialog(this, title.value_or("Lexigrid puzzle"), *shownRequest_, *shown_, printChoice_);

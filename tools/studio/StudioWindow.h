@@ -107,6 +107,7 @@ class StudioWindow : public QMainWindow {
   void connectControls();
   void draftChanged();   // words, level or pick changed: a new preview soon
   void makePreview();    // asks the worker for the draft's grid
+  void settlePreview();  // makes the draft's grid now, for a command that needs it
   void previewMade(const PreviewRequest& request, const maker::MakeOutcome& outcome);
   void showProblems(const std::vector<struct WordProblem>& problems);
   void titleChanged();

@@ -104,6 +104,12 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LEXIGRID_STUDIO_ID), builtIn));
 
   const fs::path exe = RunningExecutable(argv[0]);
+  // Taken from where the studio was started, before it moves into the data folder.
+  if (wordList) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(*wordList, ec);
+    if (!ec) wordList = absolute.string();
+  }
   lexigrid::studio::StudioPlaces places;
   // The same folder the game plays in. A fresh default folder first gets the bundled book,
   // as the game would give it, so that the player's first saved puzzle does not stand in

@@ -136,5 +136,54 @@ TEST_F(PaintModelTest, TheAreaADialogCoveredWaitsToBeRepainted) {
   EXPECT_TRUE((seen[0] == Seen{kInk, W, kInk})) << "only the covered part is erased";
 }
 
+// The erasing waits for the paint's first drawing: whatever the handler draws or leaves, the
+// picture afterwards is the erased region with the handler's drawing on it.
+TEST_F(PaintModelTest, ThePictureIsTheErasedRegionWithThePaintOnIt) {
+  struct Case {
+    const char* what;
+    platform::Rect drawn;  // the rectangle the handler draws (empty: none)
+    bool lineFirst;        // a line before it
+    platform::Colour at5, at30, at50;
+  };
+  constexpr platform::Colour kOld = platform::Rgb(200, 0, 0);
+  // clang-format off
+  const Case kCases[] = {
+      {"nothing drawn", {0, 0, 0, 0}, false, W, W, kOld},
+      {"the whole region covered", {0, 0, 40, 40}, false, kInk, kInk, kOld},
+      {"more than the region covered", {0, 0, 60, 60}, false, kInk, kInk, kInk},
+      {"part of the region covered", {0, 0, 20, 20}, false, kInk, W, kOld},
+      {"a line, then the whole region", {0, 0, 40, 40}, true, kInk, kInk, kOld},
+  };
+  // clang-format on
+  showAndActivate(window);
+  QCoreApplication::processEvents();
+  for (const Case& c : kCases) {
+    window.onMessage(Msg::Paint, [&](const Message&) {
+      platform::DeviceContext dc = window.getDC();
+      dc.selectBrush(platform::Brush{kInk});
+      dc.selectPen(platform::Pen{1, kInk});
+      if (c.lineFirst) {
+        dc.moveTo(90, 5);
+        dc.lineTo(95, 5);
+      }
+      if (c.drawn.width() > 0) {
+        dc.rectangle(c.drawn.left, c.drawn.top, c.drawn.right, c.drawn.bottom);
+      }
+    });
+    {
+      platform::DeviceContext dc = window.getDC();
+      dc.selectBrush(platform::Brush{kOld});
+      dc.selectPen(platform::Pen{1, kOld});
+      dc.rectangle(0, 0, window.clientWidth(), window.clientHeight());
+    }
+    window.invalidate(platform::Rect{0, 0, 40, 40});
+    window.updateWindow();
+    platform::DeviceContext dc = window.getDC();
+    EXPECT_EQ(c.at5, dc.pixel(5, 5)) << c.what;
+    EXPECT_EQ(c.at30, dc.pixel(30, 30)) << c.what;
+    EXPECT_EQ(c.at50, dc.pixel(50, 50)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace platform_test

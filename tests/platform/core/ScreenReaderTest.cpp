@@ -19,11 +19,15 @@ constexpr int kShownList = 202;
 constexpr int kHiddenList = 203;
 constexpr int kOk = 1;
 constexpr int kGrid = 701;
+constexpr int kClock = 400;
+constexpr int kTitle = 401;
 
 constexpr ControlTemplate kControls[] = {
     {ControlKind::ListBox, kShownList, "", 9, 8, 100, 80, kShown | style::kTabStop},
     {ControlKind::ListBox, kHiddenList, "", 120, 8, 16, 30, style::kTabStop},  // never shown
     {ControlKind::PushButton, kOk, "Ok", 120, 60, 40, 14, kButton},
+    {ControlKind::Text, kClock, "00:00", 170, 8, 30, 9, kShown},
+    {ControlKind::Text, kTitle, "Pets", 170, 20, 60, 9, kShown},
 };
 constexpr DialogTemplate kTemplate{"READER", "Reader", 0, 0, 240, 120, kMainStyle, "", kControls};
 
@@ -33,6 +37,7 @@ class ScreenReaderTest : public PlatformTest {
     registerTemplate(kTemplate);
     window.setup = [](TestWindow& w) {
       w.createCellGrid(kGrid, platform::Rect{10, 100, 160, 250}, 15, 15);
+      w.setItemLabel(kClock, "Time");
       for (int id : {kShownList, kHiddenList}) {
         platform::ListBox list = w.listBox(id);
         for (const char* entry : {"58", "2", "221"}) list.append(entry);
@@ -63,6 +68,10 @@ TEST_F(ScreenReaderTest, HiddenControlsAndTheRowFocusOfAnUnfocusedListReachNoRea
   QAccessibleEvent shownRowSelected(rowOf(kShownList, 1), QAccessible::SelectionAdd);
   QAccessibleEvent shownName(item(kShownList), QAccessible::NameChanged);
   QAccessibleEvent button(item(kOk), QAccessible::Focus);
+  window.setItemText(kClock, "01:23");
+  window.setItemText(kTitle, "Cats");
+  QAccessibleEvent tick(item(kClock), QAccessible::NameChanged);
+  QAccessibleEvent title(item(kTitle), QAccessible::NameChanged);
   QAccessibleEvent cell(
       platform::GridCellInterface(*static_cast<platform::CellGridWidget*>(item(kGrid)), 3, 4),
       QAccessible::NameChanged);
@@ -83,11 +92,16 @@ TEST_F(ScreenReaderTest, HiddenControlsAndTheRowFocusOfAnUnfocusedListReachNoRea
       {"shown list, its name", &shownName, true},
       {"button focus", &button, true},
       {"grid cell name", &cell, true},
+      // The clock is read when asked ("Time 01:23"), and its ticks are no news.
+      {"labelled text, a tick", &tick, false},
+      {"plain text, a new title", &title, true},
   };
   // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(c.heard, platform::ReachesScreenReader(*c.event)) << c.what;
   }
+  EXPECT_EQ("Time 01:23",
+            QAccessible::queryAccessibleInterface(item(kClock))->text(QAccessible::Name).toStdString());
   item(kShownList)->setFocus(Qt::TabFocusReason);
   QAccessibleEvent focusedRow(rowOf(kShownList, 1), QAccessible::Focus);
   EXPECT_TRUE(platform::ReachesScreenReader(focusedRow)) << "the player's own row focus";
@@ -122,6 +136,27 @@ TEST_F(ScreenReaderTest, FocusOnAGridOrListIsFocusOnItsCurrentCellOrRow) {
   EXPECT_EQ(nullptr, platform::FocusedPart(gridName)) << "no focus event";
   QAccessibleEvent buttonFocus(item(kOk), QAccessible::Focus);
   EXPECT_EQ(nullptr, platform::FocusedPart(buttonFocus)) << "a button";
+}
+
+// A list whose current row the game removed (a found word leaves the word list) names its
+// first row when the keys reach it, selecting nothing; a click makes no row current.
+TEST_F(ScreenReaderTest, AListReachedByKeysWithNoCurrentRowNamesItsFirst) {
+  auto* view = static_cast<QListWidget*>(item(kShownList));
+  platform::ListBox list(view);
+  for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+    item(kOk)->setFocus(Qt::OtherFocusReason);
+    list.select(-1);
+    view->setFocus(reason);
+    QAccessibleEvent focus(view, QAccessible::Focus);
+    QAccessibleInterface* row = platform::FocusedPart(focus);
+    if (reason == Qt::MouseFocusReason) {
+      EXPECT_EQ(nullptr, row) << "a click made a row current";
+    } else {
+      ASSERT_NE(nullptr, row);
+      EXPECT_EQ("58", row->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(-1, list.selectedIndex()) << reason;
+  }
 }
 
 // What a grid last said; an empty announcement says nothing and keeps it. (Qt hands the

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -261,7 +262,7 @@ TEST_F(KeyboardPlayTest, TheLastWordIsAnnouncedByNameBeforeTheDialogs) {
   Answer(EndWith(platform::kIdOk));
   Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
         Qt::Key_Down, Qt::Key_Space});
-  EXPECT_EQ("Found ANT, the last word.", saidAtTheDialog);
+  EXPECT_EQ("Found ANT, the last word: the puzzle is complete.", saidAtTheDialog);
 }
 
 TEST_F(KeyboardPlayTest, CtrlQAsksBeforeUnsavedProgressIsLost) {
@@ -409,6 +410,31 @@ TEST_F(KeyboardPlayTest, TheFocusedBarButtonShowsAFocusRectangleOnlyAfterATab) {
   EXPECT_EQ(platform::InvertedColour(restoreUnfocused),
             platform::FacePixel(*window, ids::kRestore, x, y))
       << "Restore's focus rectangle inverts its face";
+}
+
+// A dialog opened once the player has used Tab marks its focused button from its first
+// paint; before that, as a mouse player sees it, it shows no mark.
+TEST_F(KeyboardPlayTest, ADialogShowsItsFocusFromItsFirstPaintOnceTabWasUsed) {
+  const auto firstLook = [this](bool cuesOn) {
+    TestApp().setFocusCues(cuesOn);
+    QImage look;
+    Answer([&look](platform::Window& dialog) {
+      // The offscreen desktop does not activate a dialog by itself; a real one does.
+      QApplication::setActiveWindow(dialog.widget());
+      if (QWidget* button = dialog.widget()->focusWidget(); button && button->hasFocus()) {
+        look = button->grab().toImage();
+      }
+      EndWith(platform::kIdOk)(dialog);
+    });
+    Command(ids::kFun);
+    return look;
+  };
+  const QImage mouse = firstLook(false);
+  const QImage keys = firstLook(true);
+  ASSERT_FALSE(mouse.isNull());
+  EXPECT_EQ(mouse.size(), keys.size());
+  EXPECT_NE(mouse, keys) << "no focus mark on the dialog's button after Tab was used";
+  EXPECT_EQ(mouse, firstLook(false)) << "a mouse player saw a focus mark";
 }
 
 }  // namespace
