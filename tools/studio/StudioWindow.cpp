@@ -125,7 +125,7 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
   }
   book_ = places_.dataFolder.empty() ? std::filesystem::path() : places_.dataFolder / kPlayerBook;
   seed_ = FreshSeed();
-  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio"));
+  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio[*]"));
   buildControls();
   buildMenus();
   connectControls();
@@ -567,6 +567,7 @@ bool StudioWindow::saveIn(const std::filesystem::path& book) {
   }
   savedAs_ = {book, file};
   unsaved_ = false;
+  setWindowModified(false);
   statusBar()->showMessage(FromUtf8("Saved " + file + ".PZ in " + book.string() +
                                     "; the game's Open lists it as \"") +
                            title_->text().trimmed() + QStringLiteral("\""));
@@ -595,6 +596,7 @@ void StudioWindow::shuffle() {
 
 void StudioWindow::edited() {
   if (!loading_) unsaved_ = true;
+  setWindowModified(unsaved_);
 }
 
 bool StudioWindow::mayReplaceDraft() {
@@ -618,6 +620,7 @@ bool StudioWindow::newPuzzle() {
   words_->clear();
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   savedAs_.reset();
   fileNameTyped_ = false;
   followTitle();
@@ -674,6 +677,7 @@ void StudioWindow::openWordList(const QString& path) {
   }
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   statusBar()->showMessage(QStringLiteral("Opened ") + path);
 }
 
@@ -711,6 +715,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   file_->setText(FromUtf8(fileName));
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   savedAs_ = {book, fileName};
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();
