@@ -22,6 +22,7 @@
 
 #include <spawn.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,37 +242,62 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 // ---- start-up ----
 
-// Milliseconds since the last call, for the phases of one start-up.
-double Lap() {
+// Milliseconds since the last call, on the wall clock and of the processor, for the phases of
+// one start-up.
+struct Phase {
+  double wall, cpu;
+  long peakKiB;  // the process's peak resident memory so far
+};
+
+long PeakKiB() {
+  long kib = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+    }
+    std::fclose(f);
+  }
+  return kib;
+}
+Phase Lap() {
   static auto last = std::chrono::steady_clock::now();
+  static double lastCpu = 0;
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  const double cpu = t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
   const auto now = std::chrono::steady_clock::now();
-  const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+  const Phase phase{std::chrono::duration<double, std::milli>(now - last).count(), cpu - lastCpu,
+                    PeakKiB()};
   last = now;
-  return ms;
+  lastCpu = cpu;
+  return phase;
 }
 
 // The first window on the screen, then out at once: what a player waits for. With
 // --phases it says where the time went.
 int StartGame(int argc, char** argv, bool phases) {
-  Lap();
+  const Phase before = Lap();  // the program's loading, up to here
   platform::Application app(argc, argv, "Lexigrid");
-  const double qt = Lap();
+  const Phase qt = Lap();
   lexigrid::RegisterGameTemplates(app);
   app.setModalHook([](platform::Window& dialog) { dialog.endDialog(platform::kIdOk); });
   lexigrid::GameState state;
   lexigrid::PuzzleApp puzzleApp(app, state);
   std::unique_ptr<lexigrid::BoardWindow> window = puzzleApp.InitMainWindow();
-  const double about = Lap();
+  const Phase about = Lap();
   if (!window->create()) return 1;
-  const double create = Lap();
+  const Phase create = Lap();
   window->show();
   QCoreApplication::processEvents();
-  const double show = Lap();
+  const Phase show = Lap();
   if (phases) {
     std::printf(
-        "start-up phases: Qt %.1f ms, about box %.1f ms, main window built %.1f ms, shown %.1f "
-        "ms\n",
-        qt, about, create, show);
+        "start-up phases, wall / processor ms (peak KiB after): loading %.1f (%ld), Qt %.1f / "
+        "%.1f (%ld), about box %.1f / %.1f (%ld), main window built %.1f / %.1f (%ld), shown "
+        "%.1f / %.1f (%ld)\n",
+        before.cpu, before.peakKiB, qt.wall, qt.cpu, qt.peakKiB, about.wall, about.cpu,
+        about.peakKiB, create.wall, create.cpu, create.peakKiB, show.wall, show.cpu, show.peakKiB);
   }
   std::fflush(stdout);
   std::_Exit(0);

@@ -96,11 +96,26 @@ class Canvas:
         for (xa, ya), (xb, yb) in zip(points, points[1:]):
             self.line(xa, ya, xb, yb, colour)
 
+    # A Canvas is drawn at one device pixel to each of its pixels; ScaledCanvas sets more.
+    # The shapes below work on device pixels through these, so one rule serves both.
+    scale = 1
+
+    def _centre(self, device):
+        """The coordinate, in the picture's pixels, of a device pixel's centre."""
+        return (device + 0.5) / self.scale
+
+    def _device_range(self, low, high, size):
+        """The device pixels (of an axis `size` long) whose centres may lie between low and
+        high, in the picture's pixels."""
+        k = self.scale
+        return range(max(math.floor(low * k) - 1, 0), min(math.ceil(high * k) + 1, size))
+
     def fill_polygon(self, points, colour):
-        """Fills every pixel whose centre lies inside the polygon (even-odd rule)."""
+        """Fills every device pixel whose centre lies inside the polygon (even-odd rule)."""
+        k = self.scale
         n = len(points)
         for y in range(self.height):
-            cy = y + 0.5
+            cy = self._centre(y)
             crossings = []
             for i in range(n):
                 (xa, ya), (xb, yb) = points[i], points[(i + 1) % n]
@@ -108,8 +123,44 @@ class Canvas:
                     crossings.append(xa + (cy - ya) * (xb - xa) / (yb - ya))
             crossings.sort()
             for left, right in zip(crossings[0::2], crossings[1::2]):
-                for x in range(math.ceil(left - 0.5), math.floor(right - 0.5) + 1):
-                    self.put(x, y, colour)
+                for x in range(math.ceil(left * k - 0.5), math.floor(right * k - 0.5) + 1):
+                    Canvas.put(self, x, y, colour)
+
+    def ring(self, cx, cy, rx, ry, thickness, colour, start=0.0, end=360.0):
+        """The band between the ellipse (rx, ry) and the one `thickness` pixels inside it.
+
+        start and end (degrees, counted anticlockwise from the right, as on a clock face
+        turned the mathematician's way) keep only the part of the band between them.
+        """
+        irx, iry = rx - thickness, ry - thickness
+        for y in self._device_range(cy - ry - 1, cy + ry + 1, self.height):
+            py = self._centre(y) - cy
+            for x in self._device_range(cx - rx - 1, cx + rx + 1, self.width):
+                px = self._centre(x) - cx
+                if (px / rx) ** 2 + (py / ry) ** 2 > 1.0:
+                    continue
+                if irx > 0 and iry > 0 and (px / irx) ** 2 + (py / iry) ** 2 < 1.0:
+                    continue
+                if end - start < 360.0:
+                    angle = math.degrees(math.atan2(-py, px)) % 360.0
+                    if not _angle_between(angle, start, end):
+                        continue
+                Canvas.put(self, x, y, colour)
+
+    def capsule(self, x0, y0, x1, y1, thickness, colour):
+        """The band, thickness pixels wide, just inside the outline of a capsule filling the
+        box x0..x1, y0..y1 (ends included): straight top and bottom, round ends."""
+        radius = (y1 - y0 + 1) / 2
+        cy = y0 + radius
+        left, right = x0 + radius, x1 + 1 - radius
+        k = self.scale
+        for y in range(y0 * k, (y1 + 1) * k):
+            for x in range(x0 * k, (x1 + 1) * k):
+                px, py = self._centre(x), self._centre(y)
+                nearest_x = min(max(px, left), right)
+                distance = math.hypot(px - nearest_x, py - cy)
+                if radius - thickness <= distance <= radius:
+                    Canvas.put(self, x, y, colour)
 
     def polygon(self, points, fill, outline):
         """A filled polygon with a one-pixel outline through its corners."""
@@ -119,26 +170,6 @@ class Canvas:
     def fill_ellipse(self, cx, cy, rx, ry, colour):
         """Every pixel whose centre lies within the ellipse of centre (cx, cy)."""
         self.ring(cx, cy, rx, ry, max(rx, ry), colour)
-
-    def ring(self, cx, cy, rx, ry, thickness, colour, start=0.0, end=360.0):
-        """The band between the ellipse (rx, ry) and the one `thickness` pixels inside it.
-
-        start and end (degrees, counted anticlockwise from the right, as on a clock face
-        turned the mathematician's way) keep only the part of the band between them.
-        """
-        for y in range(math.floor(cy - ry) - 1, math.ceil(cy + ry) + 2):
-            for x in range(math.floor(cx - rx) - 1, math.ceil(cx + rx) + 2):
-                px, py = x + 0.5 - cx, y + 0.5 - cy
-                if (px / rx) ** 2 + (py / ry) ** 2 > 1.0:
-                    continue
-                irx, iry = rx - thickness, ry - thickness
-                if irx > 0 and iry > 0 and (px / irx) ** 2 + (py / iry) ** 2 < 1.0:
-                    continue
-                if end - start < 360.0:
-                    angle = math.degrees(math.atan2(-py, px)) % 360.0
-                    if not _angle_between(angle, start, end):
-                        continue
-                self.put(x, y, colour)
 
     def thick_line(self, x0, y0, x1, y1, width, colour):
         """A line of width x width squares, each with its top-left corner on the one-pixel
@@ -162,20 +193,6 @@ class Canvas:
     def write_png(self, path):
         with open(path, 'wb') as out:
             out.write(png_bytes(self))
-
-    def capsule(self, x0, y0, x1, y1, thickness, colour):
-        """The band, thickness pixels wide, just inside the outline of a capsule filling the
-        box x0..x1, y0..y1 (ends included): straight top and bottom, round ends."""
-        radius = (y1 - y0 + 1) / 2
-        cy = y0 + radius
-        left, right = x0 + radius, x1 + 1 - radius
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                px, py = x + 0.5, y + 0.5
-                nearest_x = min(max(px, left), right)
-                distance = math.hypot(px - nearest_x, py - cy)
-                if radius - thickness <= distance <= radius:
-                    self.put(x, y, colour)
 
     def text(self, x, y, words, colour, font):
         """Draws words with its top-left corner at (x, y); returns the x after the last glyph."""
@@ -212,16 +229,6 @@ class ScaledCanvas(Canvas):
         self.device_scale = scale
         self.samples = samples
         self.scale = scale * samples
-
-    def _device_range(self, low, high, size):
-        """The device pixels (of an axis `size` long) whose centres may lie between logical
-        low and high."""
-        k = self.scale
-        return range(max(math.floor(low * k) - 1, 0), min(math.ceil(high * k) + 1, size))
-
-    def _centre(self, device):
-        """The logical coordinate of a device pixel's centre."""
-        return (device + 0.5) / self.scale
 
     def put(self, x, y, colour):
         k = self.scale
@@ -263,56 +270,11 @@ class ScaledCanvas(Canvas):
         shift = 0.5 / k - 0.5  # the first device pixel's centre, as line() counts
         self.line(x0 + shift, y0 + shift, x1 + shift, y1 + shift, colour, 1.5 / k)
 
-    def fill_polygon(self, points, colour):
-        """Fills every device pixel whose centre lies inside the polygon (even-odd rule)."""
-        k = self.scale
-        n = len(points)
-        for y in range(self.height):
-            cy = self._centre(y)
-            crossings = []
-            for i in range(n):
-                (xa, ya), (xb, yb) = points[i], points[(i + 1) % n]
-                if (ya <= cy) != (yb <= cy):
-                    crossings.append(xa + (cy - ya) * (xb - xa) / (yb - ya))
-            crossings.sort()
-            for left, right in zip(crossings[0::2], crossings[1::2]):
-                for x in range(math.ceil(left * k - 0.5), math.floor(right * k - 0.5) + 1):
-                    Canvas.put(self, x, y, colour)
-
     def polygon(self, points, fill, outline):
         """The fill runs to the middle of the outline, which goes through the corner pixels'
         centres, as the 1x outline covers the pixels the fill leaves at its edges."""
         self.fill_polygon([(x + 0.5, y + 0.5) for x, y in points], fill)
         self.polyline(list(points) + [points[0]], outline)
-
-    def ring(self, cx, cy, rx, ry, thickness, colour, start=0.0, end=360.0):
-        irx, iry = rx - thickness, ry - thickness
-        for y in self._device_range(cy - ry - 1, cy + ry + 1, self.height):
-            py = self._centre(y) - cy
-            for x in self._device_range(cx - rx - 1, cx + rx + 1, self.width):
-                px = self._centre(x) - cx
-                if (px / rx) ** 2 + (py / ry) ** 2 > 1.0:
-                    continue
-                if irx > 0 and iry > 0 and (px / irx) ** 2 + (py / iry) ** 2 < 1.0:
-                    continue
-                if end - start < 360.0:
-                    angle = math.degrees(math.atan2(-py, px)) % 360.0
-                    if not _angle_between(angle, start, end):
-                        continue
-                Canvas.put(self, x, y, colour)
-
-    def capsule(self, x0, y0, x1, y1, thickness, colour):
-        radius = (y1 - y0 + 1) / 2
-        cy = y0 + radius
-        left, right = x0 + radius, x1 + 1 - radius
-        k = self.scale
-        for y in range(y0 * k, (y1 + 1) * k):
-            for x in range(x0 * k, (x1 + 1) * k):
-                px, py = self._centre(x), self._centre(y)
-                nearest_x = min(max(px, left), right)
-                distance = math.hypot(px - nearest_x, py - cy)
-                if radius - thickness <= distance <= radius:
-                    Canvas.put(self, x, y, colour)
 
     def text(self, x, y, words, colour, font):
         k, n = self.scale, self.samples

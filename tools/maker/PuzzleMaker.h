@@ -45,10 +45,10 @@ enum class PlacementMethod {
 std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
 
 // The quick placement's work in all (see PlaceLimits), and the work after which it gives up
-// on a list still several words short: about 60 and 25 ms on the machine it was measured on
-// when idle, 80 and 35 ms when busy.
-inline constexpr long kQuickWork = 5600000;
-inline constexpr long kQuickHopelessWork = 2400000;
+// on a list still several words short: at most about 70 and 30 ms where it was measured (a
+// 2.6 GHz machine busy with other builds), with the shipped blocked words.
+inline constexpr long kQuickWork = 7000000;
+inline constexpr long kQuickHopelessWork = 3000000;
 
 // How many fresh picks --pick may draw when a pick cannot be placed.
 inline constexpr int kPickAttempts = 8;

@@ -42,13 +42,13 @@
 #include "model/BookEntry.h"
 #include "model/GameState.h"
 #include "files/SafeFileName.h"
-#include "tools/maker/BookSave.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
 #include "tools/maker/WordFile.h"
 #include "tools/print/PrintablePuzzle.h"
 #include "tools/studio/BookBrowser.h"
 #include "tools/studio/BookListing.h"
+#include "tools/studio/DraftSave.h"
 #include "tools/studio/DraftWords.h"
 #include "tools/studio/FileNameFromTitle.h"
 #include "tools/studio/MadePages.h"
@@ -125,7 +125,7 @@ StudioWindow::StudioWindow(StudioPlaces places, StudioDesk desk, QWidget* parent
   }
   book_ = places_.dataFolder.empty() ? std::filesystem::path() : places_.dataFolder / kPlayerBook;
   seed_ = FreshSeed();
-  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio"));
+  setWindowTitle(QStringLiteral("Lexigrid Puzzle Studio[*]"));
   buildControls();
   buildMenus();
   connectControls();
@@ -555,53 +555,19 @@ bool StudioWindow::saveIn(const std::filesystem::path& book) {
     refuse(QStringLiteral("There is no grid to save yet: the words need mending first."));
     return false;
   }
-  const std::optional<std::string> title = maker::Latin1FromTyped(ToUtf8(title_->text().trimmed()));
-  if (!title || title->empty() || title->size() > kBookTitleChars ||
-      std::any_of(title->begin(), title->end(), IsControlByte)) {
-    refuse(QStringLiteral("The title must be 1 to 50 characters the game can show (letters of "
-                          "Western European languages, digits and punctuation)."));
-    title_->setFocus();
-    return false;
-  }
   const std::string file = ToUtf8(file_->text());
-  if (!IsUsableFileName(file)) {
-    refuse(QStringLiteral("The file name must be 1 to 8 letters, digits, '_' or '-'."));
-    file_->setFocus();
-    return false;
-  }
-  const BookListing listing = ListBook(book);
-  if (!listing.error.empty()) {
-    refuse(FromUtf8("Cannot save in " + book.string() + ": " + listing.error + ". Nothing was changed."));
-    return false;
-  }
   const bool ours = savedAs_ && savedAs_->first == book && savedAs_->second == file;
-  if (!ours && FileNameTaken(book, listing, file)) {
-    refuse(FromUtf8("The name " + file + " is taken in " + book.parent_path().string() +
-                    ": the book lists it or " + file +
-                    ".PZ is there already. Choose another file name; nothing was changed."));
-    file_->setFocus();
-    return false;
-  }
-  std::error_code error;
-  if (!std::filesystem::is_directory(book.parent_path(), error)) {
-    refuse(FromUtf8("The folder " + book.parent_path().string() + " does not exist."));
-    return false;
-  }
-  std::string failure;
-  {
-    const maker::FolderScope scope(book.parent_path());
-    if (!scope.ok()) {
-      failure = "cannot enter the folder " + book.parent_path().string();
-    } else if (failure = maker::SaveProblem(book.filename().string(), file); failure.empty()) {
-      failure = maker::SaveInBook(book.filename().string(), *title, file, *shown_);
-    }
-  }
-  if (!failure.empty()) {
-    refuse(FromUtf8("Cannot save: " + failure + ". Nothing was changed."));
+  const SaveResult saved =
+      SaveDraft({book, ToUtf8(title_->text().trimmed()), file, ours}, *shown_);
+  if (!saved.ok) {
+    refuse(FromUtf8(saved.text));
+    if (saved.field == SaveField::Title) title_->setFocus();
+    if (saved.field == SaveField::FileName) file_->setFocus();
     return false;
   }
   savedAs_ = {book, file};
   unsaved_ = false;
+  setWindowModified(false);
   statusBar()->showMessage(FromUtf8("Saved " + file + ".PZ in " + book.string() +
                                     "; the game's Open lists it as \"") +
                            title_->text().trimmed() + QStringLiteral("\""));
@@ -630,6 +596,7 @@ void StudioWindow::shuffle() {
 
 void StudioWindow::edited() {
   if (!loading_) unsaved_ = true;
+  setWindowModified(unsaved_);
 }
 
 bool StudioWindow::mayReplaceDraft() {
@@ -653,6 +620,7 @@ bool StudioWindow::newPuzzle() {
   words_->clear();
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   savedAs_.reset();
   fileNameTyped_ = false;
   followTitle();
@@ -709,6 +677,7 @@ void StudioWindow::openWordList(const QString& path) {
   }
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   statusBar()->showMessage(QStringLiteral("Opened ") + path);
 }
 
@@ -746,6 +715,7 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   file_->setText(FromUtf8(fileName));
   loading_ = false;
   unsaved_ = false;
+  setWindowModified(false);
   savedAs_ = {book, fileName};
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();

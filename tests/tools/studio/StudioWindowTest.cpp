@@ -156,6 +156,7 @@ TEST_F(StudioWindowTest, TypedWordsAreSavedAsABookEntryThatPassesTheCheck) {
   click("Save to book");
   EXPECT_TRUE(told.empty()) << told.front();
   EXPECT_EQ(std::string(kBookHeader) + "Fruit week\r\nFRUITWEE\r\n", data.read("LEXIGRID.BK"));
+  EXPECT_FALSE(window->isWindowModified());
   const maker::CheckReport report = maker::CheckPuzzleFile(data.path("FRUITWEE.PZ"));
   EXPECT_EQ(maker::kCheckClean, report.status) << (report.problems.empty() ? "" : report.problems[0]);
   // The letters saved are the ones the preview showed.
@@ -179,8 +180,12 @@ TEST_F(StudioWindowTest, SavingTheSameDraftAgainReplacesItsOwnEntry) {
   open();
   type("Fruit week", kTenWords);
   click("Save to book");
+  const std::string first = window->shownPuzzle()->letterLine;
   click("Shuffle");
   settle();
+  EXPECT_NE(first, window->shownPuzzle()->letterLine);
+  click("Show answers");
+  EXPECT_TRUE(window->preview().answersShown());
   click("Save to book");
   EXPECT_TRUE(told.empty());
   EXPECT_EQ(std::string(kBookHeader) + "Fruit week\r\nFRUITWEE\r\n", data.read("LEXIGRID.BK"));
@@ -226,7 +231,8 @@ TEST_F(StudioWindowTest, EveryRefusalLeavesTheFilesAsTheyWere) {
   for (const Refusal& r : kRefusals) {
     testsupport::TempFolder folder("studio-refusal");
     r.prepare(folder);
-    if (getuid() == 0 && std::string(r.name) == "a read-only folder") continue;  // root writes anyway
+    // Root writes anyway; SaveDraft's own test runs this one as nobody.
+    if (getuid() == 0 && std::string(r.name) == "a read-only folder") continue;
     places.dataFolder = folder.root();
     told.clear();
     open();
