@@ -74,7 +74,7 @@ TEST(SaveDraft, AReadOnlyFolderIsRefusedAndKeepsItsFiles) {
                                std::filesystem::perm_options::remove);
   const maker::MadePuzzle puzzle = SmallPuzzle();
   // Under root the save runs as nobody, for whom the folder is as read-only as for a player.
-  const std::string said = testsupport::RunUnprivileged(folder.root(), [&] {
+  const std::string said = testsupport::RunUnprivileged([&] {
     const SaveResult result = SaveDraft({folder.root() / "LEXIGRID.BK", "Fruit", "FRUIT"}, puzzle);
     return result.ok ? std::string("saved") : result.text;
   });
