@@ -39,10 +39,10 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
 std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::MakeOutcome& outcome,
                                          std::size_t wanted);
 
-// The blocked words the made grid still spells: only the list's own words can, since the
-// filler never does. Each is a warning, not a refusal (it is the teacher's word), on the
-// line of every word that holds it; cells gets each reading's grid indexes.
-std::vector<WordProblem> BlockedWarnings(std::string_view text, const maker::MadePuzzle& puzzle,
+// The blocked words the made grid spells outside the list's own words, each a warning with
+// no line of the field; cells gets each reading's grid indexes. A blocked word inside one of
+// the teacher's words ("separate", "necessary") is theirs: it is neither named nor shaded.
+std::vector<WordProblem> BlockedWarnings(const maker::MadePuzzle& puzzle,
                                          const maker::BlockedWords& blocked,
                                          std::vector<int>& cells);
 

@@ -457,7 +457,7 @@ void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeO
     shownRequest_ = request;
     grid_->showPuzzle(PrintPuzzleOf("", outcome.puzzle));
     std::vector<int> cells;
-    showProblems(BlockedWarnings(ToUtf8(words_->toPlainText()), outcome.puzzle,
+    showProblems(BlockedWarnings(outcome.puzzle,
                                  request.blocked ? *request.blocked : maker::NoBlockedWords(), cells));
     grid_->markCells(cells);
     statusBar()->showMessage(QStringLiteral("%1 words in the grid").arg(outcome.puzzle.words.size()));

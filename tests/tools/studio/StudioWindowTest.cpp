@@ -300,14 +300,12 @@ TEST_F(StudioWindowTest, WordsThatCannotBeMadeShowTheirProblemAndSaveNothing) {
   EXPECT_TRUE(data.names().empty());
 }
 
-TEST_F(StudioWindowTest, ABlockedWordOfTheListIsMarkedButKept) {
+TEST_F(StudioWindowTest, ABlockedWordInsideOneOfTheListsWordsIsNeitherNamedNorShaded) {
   open();
   type("Fruit", kTenWords);
   ASSERT_TRUE(window->shownPuzzle().has_value());
-  QListWidget* problems = named<QListWidget>("Problems");
-  ASSERT_EQ(1, problems->count());
-  EXPECT_TRUE(problems->item(0)->text().contains("blocked word PLUM")) << problems->item(0)->text().toStdString();
-  // Its four cells are shaded in the preview, and nothing else is.
+  // PLUM is blocked, but "plum" is the teacher's word: no problem, no shaded cell.
+  EXPECT_EQ(0, named<QListWidget>("Problems")->count());
   int shaded = 0;
   auto* model = window->preview().model();
   for (int row = 0; row < 15; ++row) {
@@ -315,7 +313,7 @@ TEST_F(StudioWindowTest, ABlockedWordOfTheListIsMarkedButKept) {
       shaded += model->data(model->index(row, column), Qt::BackgroundRole).isValid() ? 1 : 0;
     }
   }
-  EXPECT_EQ(4, shaded);
+  EXPECT_EQ(0, shaded);
   click("Save to book");
   EXPECT_TRUE(told.empty());
 }
