@@ -246,7 +246,20 @@ class MedianReporter : public benchmark::ConsoleReporter {
 // one start-up.
 struct Phase {
   double wall, cpu;
+  long peakKiB;  // the process's peak resident memory so far
 };
+
+long PeakKiB() {
+  long kib = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+    }
+    std::fclose(f);
+  }
+  return kib;
+}
 Phase Lap() {
   static auto last = std::chrono::steady_clock::now();
   static double lastCpu = 0;
@@ -254,7 +267,8 @@ Phase Lap() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   const double cpu = t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
   const auto now = std::chrono::steady_clock::now();
-  const Phase phase{std::chrono::duration<double, std::milli>(now - last).count(), cpu - lastCpu};
+  const Phase phase{std::chrono::duration<double, std::milli>(now - last).count(), cpu - lastCpu,
+                    PeakKiB()};
   last = now;
   lastCpu = cpu;
   return phase;
@@ -279,10 +293,11 @@ int StartGame(int argc, char** argv, bool phases) {
   const Phase show = Lap();
   if (phases) {
     std::printf(
-        "start-up phases, wall / processor ms: loading %.1f, Qt %.1f / %.1f, about box %.1f / "
-        "%.1f, main window built %.1f / %.1f, shown %.1f / %.1f\n",
-        before.cpu, qt.wall, qt.cpu, about.wall, about.cpu, create.wall, create.cpu, show.wall,
-        show.cpu);
+        "start-up phases, wall / processor ms (peak KiB after): loading %.1f (%ld), Qt %.1f / "
+        "%.1f (%ld), about box %.1f / %.1f (%ld), main window built %.1f / %.1f (%ld), shown "
+        "%.1f / %.1f (%ld)\n",
+        before.cpu, before.peakKiB, qt.wall, qt.cpu, qt.peakKiB, about.wall, about.cpu,
+        about.peakKiB, create.wall, create.cpu, create.peakKiB, show.wall, show.cpu, show.peakKiB);
   }
   std::fflush(stdout);
   std::_Exit(0);

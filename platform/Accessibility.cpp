@@ -176,7 +176,10 @@ class NoticeAccessible : public QAccessibleInterface {
   QString text_;
 };
 
-// A grid as a table named by the grid's name, its cells its children row by row.
+// A grid named by the grid's name, its cells its children row by row. It is a grouping that
+// is also a table (rows, columns, each cell's place): a screen reader that reads a table's
+// whole row whenever a move changes the row (Orca does so for tables in applications) reads
+// the one new cell here, and the table interface still tells rows, columns and places.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(CellGridWidget* grid)
@@ -371,8 +374,6 @@ QString LastAnnouncement(CellGridWidget& grid) {
 
 void ReadWithLabel(QWidget& text, const QString& label) {
   text.setProperty(kReadLabel, label);
-  // A text with a name of its own sends no name change as its text changes.
-  text.setAccessibleName(label);
   // Qt made the text's reading as the text was built; the next one asked for is ours.
   if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&text)) {
     if (!dynamic_cast<LabelledTextAccessible*>(made))

@@ -12,7 +12,8 @@ class CellGridWidget;
 // keyboard and draws nothing itself: the window paints what lies under it. While it has the
 // focus every key but Tab comes to the window as Msg::KeyDown (Escape and Enter included),
 // and taking and losing the focus come as Msg::SetFocus and Msg::KillFocus. A screen reader
-// sees it as a table of named cells whose focused cell is the current one.
+// sees it as a group of named cells that is also a table (one arrow reads one cell), whose
+// focused cell is the current one; the grid's focus reaches it as that cell's.
 //
 // Rows and columns count from 0; a cell outside the grid is ignored. Texts are the game's
 // own bytes, as elsewhere. Valid while its window exists; a handle onto nothing does nothing.

@@ -30,9 +30,9 @@ WindowPicture::WindowPicture(MessageRouter& messages, WindowControls& controls,
     : messages_(messages), controls_(controls), client_(client) {}
 
 void WindowPicture::reset() {
-  // The picture keeps the screen's device pixels, so the board is as sharp as the controls.
-  backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
-                              ToPixel(kWindowColour));
+  // Made when first drawn on: until then the picture is all window colour, and a window that
+  // is never drawn on (a dialog of static controls) never holds one.
+  backBuffer_ = QImage();
   pending_ = QRegion();
   deferred_ = QRect();
   paintPosted_ = false;
@@ -40,7 +40,15 @@ void WindowPicture::reset() {
 
 void WindowPicture::clear() { pending_ = QRegion(); }
 
+void WindowPicture::ensurePicture() {
+  if (!backBuffer_.isNull() || !client_) return;
+  // The picture keeps the screen's device pixels, so the board is as sharp as the controls.
+  backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
+                              ToPixel(kWindowColour));
+}
+
 DeviceContext WindowPicture::context() {
+  ensurePicture();
   // Both calls need only the picture: small enough to be kept inside the context, with no
   // allocation for each of the many contexts a paint takes.
   return DeviceContext(
@@ -123,9 +131,11 @@ void WindowPicture::processPaint() {
   pending_ = QRegion();
   // Each rectangle of the region is erased to the window colour; the last one waits until
   // the paint draws (drawingOn), which may cover it whole.
+  // Without a picture yet, everything is the window colour already.
   const DeviceScale scale = DeviceScale::Of(backBuffer_);
   eraseDeferred();
   for (const QRect& r : erased) {
+    if (backBuffer_.isNull()) break;
     eraseDeferred();
     deferred_ = scale.device(r) & backBuffer_.rect();
   }
@@ -142,6 +152,10 @@ void WindowPicture::processPaint() {
 }
 
 void WindowPicture::show(QPainter& painter, const QRect& area) {
+  if (backBuffer_.isNull()) {
+    painter.fillRect(area, QColor(ToPixel(kWindowColour)));
+    return;
+  }
   matchDeviceRatio();
   eraseDeferred();
   // In bands of a few rows: Qt hands a large image copy to a pool of threads, which it
@@ -160,7 +174,9 @@ QRect WindowPicture::logicalRect() const {
 }
 
 void WindowPicture::matchDeviceRatio() {
-  if (!client_ || backBuffer_.devicePixelRatio() == client_->devicePixelRatioF()) return;
+  if (!client_ || backBuffer_.isNull() ||
+      backBuffer_.devicePixelRatio() == client_->devicePixelRatioF())
+    return;
   backBuffer_ = DeviceSurface(client_->width(), client_->height(), client_->devicePixelRatioF(),
                               ToPixel(kWindowColour));
   deferred_ = QRect();

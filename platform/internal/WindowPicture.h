@@ -25,7 +25,8 @@ class WindowPicture {
   WindowPicture(MessageRouter& messages, WindowControls& controls,
                 const QPointer<ClientArea>& client);
 
-  // A fresh picture the client's size at its device pixel ratio, with nothing pending.
+  // A fresh picture the client's size at its device pixel ratio, with nothing pending (made
+  // when first drawn on).
   void reset();
   // Nothing is pending any more (the widget goes).
   void clear();
@@ -52,13 +53,15 @@ class WindowPicture {
   void present(const QRect& area);
   QRect logicalRect() const;  // the client area in client pixels
   void matchDeviceRatio();
+  void ensurePicture();
   void drawingOn(const Rect* overwritten);
   void eraseDeferred();
 
   MessageRouter& messages_;
   WindowControls& controls_;
   const QPointer<ClientArea>& client_;
-  QImage backBuffer_;  // the client area's picture in device pixels; the QImage never moves
+  QImage backBuffer_;  // the client area's picture in device pixels, null until first drawn on;
+                       // the QImage object never moves
   QRegion pending_;    // invalid, waiting for a paint
   bool paintPosted_ = false;
   QRect presentedArea_;  // drawn since the last update handed to Qt

@@ -87,7 +87,7 @@ TEST_F(BundledFiles, AFileThatCannotBeCopiedIsNamedAndLeavesNoPart) {
 
   // Root reads any file, so the copy runs as a user the missing permission holds back.
   const std::string error = testsupport::RunUnprivileged(
-      root_, [&] { return CopyMissingBundledFiles(at("bundled"), at("play")); });
+      [&] { return CopyMissingBundledFiles(at("bundled"), at("play")); });
   EXPECT_NE(error.find("\"BIRDS.PZ\""), std::string::npos) << error;
   EXPECT_NE(error.find(at("play").string()), std::string::npos) << error;
   EXPECT_EQ(names("play"), (std::vector<std::string>{"ANIMALS.PZ"}));

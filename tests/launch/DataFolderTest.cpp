@@ -142,7 +142,7 @@ TEST_F(EnterDataFolderTest, AFolderThatRefusesWritesIsRefused) {
   DataFolderRequest given = Fresh();
   given.given = at("class");
   for (const DataFolderRequest& request : {Fresh(), given}) {
-    const std::string answer = testsupport::RunUnprivileged(root_, [&]() -> std::string {
+    const std::string answer = testsupport::RunUnprivileged([&]() -> std::string {
       if (!testing::RefusesWrites(at("class"))) return "the folder took a new file";
       const FolderChoice choice = EnterDataFolder(request);
       if (fs::current_path() != root_) return "left in " + fs::current_path().string();

@@ -1,18 +1,16 @@
 // Unprivileged.cpp: a child that gives up root's rights, runs a test's body and answers by pipe.
 #include "tests/support/Unprivileged.h"
 
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace lexigrid::testsupport {
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 void WriteAll(int fd, const std::string& text) {
   std::size_t sent = 0;
@@ -24,33 +22,25 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-// Gives tree and everything in it (links themselves, not what they name) to owner: false when
-// any of it could not be given.
-bool GiveTree(const std::filesystem::path& tree, uid_t owner) {
-  bool given = ::lchown(tree.c_str(), owner, owner) == 0;
-  std::error_code ignored;
-  for (auto it = std::filesystem::recursive_directory_iterator(tree, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    given = ::lchown(it->path().c_str(), owner, owner) == 0 && given;
+// Drops every capability of the process, effective, permitted and inheritable: it stays user
+// 0, the owner of the test's files, but the permission bits now bind it as they bind any
+// player on their own files. Staying the owner (rather than becoming another user) keeps
+// every folder above the test's own reachable, however the machine's folders are set.
+bool DropCapabilities() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capset, &header, none) != 0) return false;
+  __user_cap_data_struct now[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, now) != 0) return false;
+  for (const auto& part : now) {
+    if (part.effective != 0 || part.permitted != 0) return false;
   }
-  return given;
-}
-
-// Hands the tree to nobody, drops every right of root and runs body: the child's answer.
-std::string InChild(const std::filesystem::path& tree, const std::function<std::string()>& body) {
-  if (!GiveTree(tree, kNobody)) return "child failed: cannot hand the tree to nobody";
-  if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-      ::setresuid(kNobody, kNobody, kNobody) != 0) {
-    return "child failed: cannot become nobody";
-  }
-  if (::geteuid() == 0) return "child failed: still root";
-  return body();
+  return true;
 }
 
 }  // namespace
 
-std::string RunUnprivileged(const std::filesystem::path& tree,
-                            const std::function<std::string()>& body) {
+std::string RunUnprivileged(const std::function<std::string()>& body) {
   if (::geteuid() != 0) return body();
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "child failed: no pipe";
@@ -58,7 +48,7 @@ std::string RunUnprivileged(const std::filesystem::path& tree,
   if (child < 0) return "child failed: no fork";
   if (child == 0) {
     ::close(pipeFds[0]);
-    WriteAll(pipeFds[1], InChild(tree, body));
+    WriteAll(pipeFds[1], DropCapabilities() ? body() : "child failed: cannot drop root's rights");
     ::_exit(0);
   }
   ::close(pipeFds[1]);
@@ -75,8 +65,6 @@ std::string RunUnprivileged(const std::filesystem::path& tree,
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed: it died";
-  // The tree goes back to root, so the test's own clean-up and checks work as before.
-  if (!GiveTree(tree, 0)) return "child failed: cannot give the tree back to root";
   return answer;
 }
 

@@ -309,7 +309,7 @@ TEST(NewCommand, AnUnreadableWordFileSaysWhy) {
   folder.write("words.txt", "LION\nTIGER\n");
   std::filesystem::permissions(folder.path("words.txt"), std::filesystem::perms::none);
   // Root reads any file, so the maker runs as a user the missing permission holds back.
-  const std::string err = testsupport::RunUnprivileged(folder.root(), [&] {
+  const std::string err = testsupport::RunUnprivileged([&] {
     return Maker({"new", "--book", folder.path("LEXIGRID.BK"), "--title", "Zoo", "--file", "ZOO",
                   "--words", folder.path("words.txt")})
         .err;

@@ -1,9 +1,12 @@
 // DraftSaveTest.cpp: what a save refuses before it writes, each refusal leaving the folder as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/maker/WordList.h"
@@ -59,6 +62,27 @@ TEST(SaveDraft, WritesAPuzzleThatPassesTheCheckUnderALatin1Title) {
   const SaveResult missing = SaveDraft({folder.root() / "gone" / "LEXIGRID.BK", "Fruit", "FRUIT"}, SmallPuzzle());
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(std::string::npos, missing.text.find("does not exist")) << missing.text;
+}
+
+TEST(SaveDraft, AReadOnlyFolderIsRefusedAndKeepsItsFiles) {
+  testsupport::TempFolder folder("studio-save");
+  const std::string book = "Lexigrid v1.0 Puzzle Book File\r\nCopyright 2026 Lexigrid Team\r\n";
+  folder.write("LEXIGRID.BK", book);
+  std::filesystem::permissions(folder.root(), std::filesystem::perms::owner_write |
+                                                  std::filesystem::perms::group_write |
+                                                  std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  const maker::MadePuzzle puzzle = SmallPuzzle();
+  // Under root the save runs as nobody, for whom the folder is as read-only as for a player.
+  const std::string said = testsupport::RunUnprivileged([&] {
+    const SaveResult result = SaveDraft({folder.root() / "LEXIGRID.BK", "Fruit", "FRUIT"}, puzzle);
+    return result.ok ? std::string("saved") : result.text;
+  });
+  std::filesystem::permissions(folder.root(), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  EXPECT_NE(std::string::npos, said.find("Cannot save")) << said;
+  EXPECT_EQ((std::vector<std::string>{"LEXIGRID.BK"}), folder.names());
+  EXPECT_EQ(book, folder.read("LEXIGRID.BK"));
 }
 
 }  // namespace

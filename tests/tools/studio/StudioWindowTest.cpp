@@ -14,9 +14,15 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "files/FileSystemSeam.h"
 #include "tests/support/TempFolder.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/studio/BookBrowser.h"
@@ -39,6 +45,33 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const testsupport::Tem
   for (const std::string& name : folder.names()) files.emplace_back(name, folder.read(name));
   return files;
 }
+
+// For its lifetime, every call of the files layer that would write, create or remove a file
+// is refused as the kernel refuses it in a read-only folder, root or not.
+class WritesRefused {
+ public:
+  WritesRefused() : before_(SwapFileSystemCalls(Refusing())) {}
+  ~WritesRefused() { SwapFileSystemCalls(before_); }
+  WritesRefused(const WritesRefused&) = delete;
+  WritesRefused& operator=(const WritesRefused&) = delete;
+
+ private:
+  static FileSystemCalls Refusing() {
+    FileSystemCalls calls = PosixFileSystemCalls();
+    calls.open = [](const char* name, int flags, mode_t mode) {
+      if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0) {
+        errno = EACCES;
+        return -1;
+      }
+      return PosixFileSystemCalls().open(name, flags, mode);
+    };
+    calls.rename = [](const char*, const char*) { return errno = EACCES, -1; };
+    calls.link = [](const char*, const char*) { return errno = EACCES, -1; };
+    calls.unlink = [](const char*) { return errno = EACCES, -1; };
+    return calls;
+  }
+  FileSystemCalls before_;
+};
 
 class StudioWindowTest : public ::testing::Test {
  protected:
@@ -231,7 +264,10 @@ TEST_F(StudioWindowTest, EveryRefusalLeavesTheFilesAsTheyWere) {
   for (const Refusal& r : kRefusals) {
     testsupport::TempFolder folder("studio-refusal");
     r.prepare(folder);
-    if (getuid() == 0 && std::string(r.name) == "a read-only folder") continue;  // root writes anyway
+    // Root writes in a read-only folder all the same, so the refusal a player gets from the
+    // kernel there is given by the files layer's calls, under root and not.
+    std::optional<WritesRefused> readOnly;
+    if (std::string(r.name) == "a read-only folder") readOnly.emplace();
     places.dataFolder = folder.root();
     told.clear();
     open();
