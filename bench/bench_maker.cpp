@@ -240,7 +240,6 @@ std::vector<ListKind> Kinds() {
   return kinds;
 }
 
-
 // The runs of one row, placed and refused apart.
 struct Tally {
   std::vector<double> placedMs;
@@ -318,8 +317,8 @@ bool RunCommand(const std::vector<MakerWord>& words, Level level, std::uint64_t 
   const std::string book = (folder / "B.BK").string();
   const std::string wordsFile = (folder / "words.txt").string();
   const std::string seedText = std::to_string(seed);
-  std::vector<std::string> args = {LEXIGRID_MAKER, "new",   "--book",  book,     "--title",
-                                   "Bench",        "--file", "P",      "--level", LevelName(level),
+  std::vector<std::string> args = {LEXIGRID_MAKER, "new",    "--book",  book,      "--title",
+                                   "Bench",        "--file", "P",       "--level", LevelName(level),
                                    "--seed",       seedText, "--words", wordsFile};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -358,9 +357,10 @@ void RunCommands(benchmark::State& state, const ListKind& kind, const std::strin
 }
 
 void PrintSummary(const std::vector<ListKind>& kinds) {
-  std::printf("\nGoals: the slowest run at most %.0f ms in every row; placed whole at least the "
-              "goal and at least as many as the patient placement.\n",
-              kGoalMs);
+  std::printf(
+      "\nGoals: the slowest run at most %.0f ms in every row; placed whole at least the "
+      "goal and at least as many as the patient placement.\n",
+      kGoalMs);
   for (const ListKind& kind : kinds) {
     const auto& tallies = Tallies();
     const auto search = tallies.find(kind.name + "/quick");
@@ -443,14 +443,16 @@ void PrintCleanCost() {
   for (const auto& [name, cost] : CleanCosts()) {
     plain += cost.plain;
     clean += cost.clean;
-    rows += " " + name + " " + std::to_string(static_cast<int>(
-                                   100.0 * (cost.clean - cost.plain) / cost.plain + 0.5)) + "%;";
+    rows += " " + name + " " +
+            std::to_string(static_cast<int>(100.0 * (cost.clean - cost.plain) / cost.plain + 0.5)) +
+            "%;";
   }
   if (plain <= 0) return;
   const double added = 100.0 * (clean - plain) / plain;
-  std::printf("Clean grids (the shipped blocked list) add %.1f%% to the maker's time over all "
-              "rows (goal 10%%): %s\nEach row:%s\n",
-              added, added <= 10 ? "goal met" : "MISSES THE GOAL", rows.c_str());
+  std::printf(
+      "Clean grids (the shipped blocked list) add %.1f%% to the maker's time over all "
+      "rows (goal 10%%): %s\nEach row:%s\n",
+      added, added <= 10 ? "goal met" : "MISSES THE GOAL", rows.c_str());
 }
 
 }  // namespace
@@ -459,22 +461,29 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::vector<ListKind> kinds = Kinds();
   for (const ListKind& kind : kinds) {
-    for (const auto& [method, placement] :
-         {std::pair{"quick", PlacementMethod::Quick},
-          std::pair{"patient", PlacementMethod::Patient}}) {
+    for (const auto& [method, placement] : {std::pair{"quick", PlacementMethod::Quick},
+                                            std::pair{"patient", PlacementMethod::Patient}}) {
       const std::string row = kind.name + "/" + method;
-      benchmark::RegisterBenchmark(row.c_str(), [kind, placement, row](benchmark::State& state) {
-        MakeLists(state, kind, placement, row);
-      })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(row.c_str(),
+                                   [kind, placement, row](benchmark::State& state) {
+                                     MakeLists(state, kind, placement, row);
+                                   })
+          ->Iterations(kLists)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
     }
     const std::string row = kind.name + "/command";
-    benchmark::RegisterBenchmark(row.c_str(), [kind, row](benchmark::State& state) {
-      RunCommands(state, kind, row);
-    })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        row.c_str(), [kind, row](benchmark::State& state) { RunCommands(state, kind, row); })
+        ->Iterations(kLists)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     const std::string clean = kind.name + "/clean-cost";
-    benchmark::RegisterBenchmark(clean.c_str(), [kind](benchmark::State& state) {
-      CleanGridCost(state, kind);
-    })->Iterations(kLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(clean.c_str(),
+                                 [kind](benchmark::State& state) { CleanGridCost(state, kind); })
+        ->Iterations(kLists)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   PrintSummary(kinds);

@@ -45,8 +45,8 @@ MakeRequest EndlessRequest() {
   return request;
 }
 
-const std::vector<std::string> kZoo = {"GIRAFFE", "ZEBRA", "LION",   "Polar bear", "HIPPO",
-                                       "MONKEY",  "PANDA", "TIGER",  "KOALA",      "OTTER"};
+const std::vector<std::string> kZoo = {"GIRAFFE", "ZEBRA", "LION",  "Polar bear", "HIPPO",
+                                       "MONKEY",  "PANDA", "TIGER", "KOALA",      "OTTER"};
 
 TEST(MakerCall, AStopAskedFromAnotherThreadEndsTheSearch) {
   MakeRequest request = EndlessRequest();
@@ -164,7 +164,7 @@ TEST(MakerCall, MakesTheFileTheCommandLineMakes) {
   // clang-format on
   for (const SameCase& c : kCases) {
     TestFolder folder;
-    std::vector<std::string> args = {"new",  "--book", folder.path("B.BK"), "--title", "Zoo",
+    std::vector<std::string> args = {"new",    "--book", folder.path("B.BK"), "--title", "Zoo",
                                      "--file", "ZOO"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     args.insert(args.end(), kZoo.begin(), kZoo.end());

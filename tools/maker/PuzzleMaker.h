@@ -81,7 +81,7 @@ struct MakeOutcome {
   bool ok = false;
   MadePuzzle puzzle;                  // when ok
   std::vector<std::string> unplaced;  // when not ok: the shown texts of the words left out
-  std::string problem;  // when not ok and not empty: why these words cannot share a grid
+  std::string problem;   // when not ok and not empty: why these words cannot share a grid
   bool stopped = false;  // when not ok: the request's stop was asked for
   // When not ok: the maker's sentence saying why, e.g. "could not place every word: 38 of
   // the 40 fitted; left out: "PEBBLE" "WALRUS"".
