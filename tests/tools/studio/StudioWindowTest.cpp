@@ -473,6 +473,24 @@ TEST_F(StudioWindowTest, ABookPuzzleIsShownAndRemovedKeepingOrDeletingItsFile) {
   EXPECT_EQ("damaged\r\n", data.read("LEXIGRID.BK"));
 }
 
+// A book puzzle made before the blocked words, its filler spelling ZZQ below PLUMS.
+TEST_F(StudioWindowTest, ABookPuzzleWhoseFillerSpellsABlockedWordIsMarkedWhenShown) {
+  open();
+  data.write("LEXIGRID.BK", std::string(kBookHeader) + "Old plums\r\nOLDPLUMS\r\n");
+  data.write("OLDPLUMS.PZ", std::string("Lexigrid v1.0 Puzzle File\r\nCopyright 2026 Lexigrid Team\r\n") +
+                                "PLUMS" + std::string(10, 'A') + "ZZQ" + std::string(207, 'A') +
+                                "\r\nPlums\r\n1\r\n61\r\n1\r\n");
+  window->showBookPuzzle(data.root() / kPlayerBook, "Old plums", "OLDPLUMS");
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  EXPECT_TRUE(problems->item(0)->text().contains("blocked word ZZQ")) << problems->item(0)->text().toStdString();
+  auto* model = window->preview().model();
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(column < 3, model->data(model->index(1, column), Qt::BackgroundRole).isValid()) << column;
+    EXPECT_FALSE(model->data(model->index(0, column), Qt::BackgroundRole).isValid()) << column;
+  }
+}
+
 TEST_F(StudioWindowTest, OpenBookListsTheBooksPuzzlesAndShowsThePickedOne) {
   open();
   type("Fruit week", kTenWords);
