@@ -179,7 +179,7 @@ void StudioWindow::buildControls() {
       "The puzzle file's name in the book's folder: up to 8 letters or digits. It follows the "
       "title until you type one."));
   file_->setMaxLength(static_cast<int>(kSuggestedNameChars));
-  auto* fileLabel = new QLabel(QStringLiteral("&File name:"));
+  auto* fileLabel = new QLabel(QStringLiteral("File &name:"));
   fileLabel->setBuddy(file_);
   form->addRow(fileLabel, file_);
 

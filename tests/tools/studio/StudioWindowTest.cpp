@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +146,43 @@ TEST_F(StudioWindowTest, EveryControlATeacherNeedsHasItsName) {
     bool found = false;
     for (QWidget* child : window->findChildren<QWidget*>()) found = found || child->accessibleName() == QString::fromUtf8(name);
     EXPECT_TRUE(found) << name;
+  }
+}
+
+// The Alt+letter keys of a window's own labels, buttons and menu bar, each letter with the
+// texts that take it: two texts on one letter leave one of them out of reach.
+std::map<QChar, QStringList> AltKeysOf(QWidget* top) {
+  std::map<QChar, QStringList> keys;
+  auto add = [&](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size()) keys[text.at(at + 1).toLower()].push_back(text);
+  };
+  for (QLabel* label : top->findChildren<QLabel*>()) add(label->text());
+  for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) add(button->text());
+  for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
+    for (QAction* menu : bar->actions()) add(menu->text());
+  }
+  return keys;
+}
+
+TEST_F(StudioWindowTest, EveryAltKeyOfTheWindowAndThePrintDialogReachesOneControl) {
+  open();
+  type("Fruit", kTenWords);
+  std::map<QChar, QStringList> dialogKeys;
+  QTimer::singleShot(0, window.get(), [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(nullptr, dialog);
+    dialogKeys = AltKeysOf(dialog);
+    dialog->close();
+  });
+  window->print();
+  EXPECT_FALSE(dialogKeys.empty());
+  for (const auto& [where, keys] : {std::pair{"window", AltKeysOf(window.get())},
+                                    std::pair{"print dialog", dialogKeys}}) {
+    for (const auto& [letter, texts] : keys) {
+      EXPECT_EQ(1, texts.size()) << where << ": Alt+" << QString(letter).toStdString() << " "
+                                 << texts.join(QStringLiteral(", ")).toStdString();
+    }
   }
 }
 
