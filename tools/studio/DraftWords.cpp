@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "tools/maker/BlockedReadings.h"
-
 namespace lexigrid::studio {
 
 namespace {
@@ -83,7 +81,8 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
     draft.problems.push_back({refusal, NamedLine(lines, refusal)});
   }
   if (pick && *pick > given.size()) {
-    draft.problems.push_back({"Use " + std::to_string(*pick) + " of the words, but the list holds only " +
+    draft.problems.push_back({"Use " + std::to_string(*pick) +
+                                  " of the words, but the list holds only " +
                                   std::to_string(given.size()),
                               -1});
   }
@@ -114,12 +113,11 @@ std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::Mak
   return problems;
 }
 
-std::vector<WordProblem> BlockedWarnings(const maker::MadePuzzle& puzzle,
-                                         const maker::BlockedWords& blocked,
+std::vector<WordProblem> BlockedWarnings(const std::vector<maker::BlockedReading>& shown,
                                          std::vector<int>& cells) {
   std::vector<WordProblem> warnings;
   std::vector<std::string> seen;
-  for (const maker::BlockedReading& reading : maker::ShownBlockedReadings(puzzle, blocked)) {
+  for (const maker::BlockedReading& reading : shown) {
     for (int i = 0; i < reading.where.length; ++i) cells.push_back(reading.where.cellAt(i));
     if (std::find(seen.begin(), seen.end(), reading.word) != seen.end()) continue;
     seen.push_back(reading.word);

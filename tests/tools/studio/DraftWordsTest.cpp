@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/maker/BlockedReadings.h"
 #include "tools/studio/DraftWords.h"
 
 namespace lexigrid::studio {
@@ -84,7 +85,7 @@ TEST(BlockedWarnings, NamesOnlyWhatTheGridSpellsOutsideTheListsWords) {
   puzzle.words = {{"plums", maker::RingRecord{1, 61, 1}}};
   const maker::BlockedWords blocked(std::vector<std::string>{"PLUM", "ZZQ"});
   std::vector<int> cells;
-  const std::vector<WordProblem> warnings = BlockedWarnings(puzzle, blocked, cells);
+  const std::vector<WordProblem> warnings = BlockedWarnings(maker::ShownBlockedReadings(puzzle, blocked), cells);
   ASSERT_EQ(1u, warnings.size());
   EXPECT_EQ(-1, warnings[0].line);
   EXPECT_NE(std::string::npos, warnings[0].text.find("ZZQ")) << warnings[0].text;
@@ -95,7 +96,7 @@ TEST(BlockedWarnings, NamesOnlyWhatTheGridSpellsOutsideTheListsWords) {
   // The same grid without the filler's reading warns of nothing and shades nothing.
   puzzle.letterLine.replace(15, 3, "AAA");
   cells.clear();
-  EXPECT_TRUE(BlockedWarnings(puzzle, blocked, cells).empty());
+  EXPECT_TRUE(BlockedWarnings(maker::ShownBlockedReadings(puzzle, blocked), cells).empty());
   EXPECT_TRUE(cells.empty());
 }
 
