@@ -2,6 +2,7 @@
 #include "platform/internal/ResourceLookup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include "platform/internal/PlatformText.h"
@@ -10,14 +11,22 @@ namespace platform {
 
 QString FindResource(const QString& folder, std::string_view name, const QString& suffix) {
   if (name.empty()) return QString();
-  const QString wanted = DecodeText(name) + suffix;
-  // Names are asked for as the files are spelt nearly always: that costs one look-up, where
-  // listing the folder costs a sorted list of every file in it.
-  const QString exact = folder + QLatin1Char('/') + wanted;
-  if (QFileInfo(exact).isFile()) return exact;
-  const QDir dir(folder);
-  for (const QString& entry : dir.entryList(QDir::Files)) {
-    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+  // The resources are named in capitals, their drawings for finer screens marked "@2x":
+  // the name as asked and the name in those capitals cost a look-up each, where walking the
+  // folder costs a look at every file in it.
+  const QString asked = DecodeText(name);
+  const qsizetype mark = asked.indexOf(QLatin1Char('@'));
+  const QString capitals =
+      mark < 0 ? asked.toUpper() : asked.left(mark).toUpper() + asked.mid(mark);
+  for (const QString& spelt : {asked, capitals}) {
+    const QString path = folder + QLatin1Char('/') + spelt + suffix;
+    if (QFileInfo(path).isFile()) return path;
+  }
+  // Otherwise the folder is walked in its own order, unsorted, up to the first match: names
+  // that differ only in case never occur among the resources.
+  for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
+    const QString path = it.next();
+    if (it.fileName().compare(asked + suffix, Qt::CaseInsensitive) == 0) return path;
   }
   return QString();
 }
