@@ -661,7 +661,9 @@ void StudioWindow::surprise() {
   }
   if (!newPuzzle()) return;
   loading_ = true;
-  title_->setText(FromUtf8(list.title.empty() ? theme.stem().string() : list.title));
+  // A theme's title is also a bundled puzzle's: numbered when the book lists it already.
+  const std::string title = list.title.empty() ? theme.stem().string() : list.title;
+  title_->setText(FromUtf8(book_.empty() ? title : UnusedTitle(ListBook(book_), title)));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));
