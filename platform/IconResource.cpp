@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 
 #include "platform/internal/PictureFile.h"
 #include "platform/internal/RatioPicture.h"
@@ -35,8 +36,11 @@ QIcon LoadWindowIcon(std::string_view name) {
     if (path.isEmpty()) continue;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
-    const QImage drawing = ReadPalettePng(file.readAll());
-    if (!drawing.isNull()) icon.addPixmap(QPixmap::fromImage(drawing));
+    // Kept as read: the desktop is handed a window's icon unpremultiplied, so converting the
+    // drawing for the screen would cost two copies of it, undone again before it is sent.
+    QImage drawing = ReadPalettePng(file.readAll());
+    if (!drawing.isNull())
+      icon.addPixmap(QPixmap::fromImage(std::move(drawing), Qt::NoFormatConversion));
   }
   return icon;
 }

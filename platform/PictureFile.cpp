@@ -144,32 +144,35 @@ QImage ReadPalettePng(const QByteArray& bytes) {
     const auto* in = reinterpret_cast<const std::uint8_t*>(rows.constData() + stride * y);
     auto* cur = reinterpret_cast<std::uint8_t*>(current.data());
     const auto* up = reinterpret_cast<const std::uint8_t*>(previous.constData());
-    const std::uint8_t filter = in[0];
-    for (int x = 0; x < width; ++x) {
-      const int a = x > 0 ? cur[x - 1] : 0, b = up[x], c = x > 0 ? up[x - 1] : 0;
-      int predicted = 0;
-      switch (filter) {
-        case 0:
-          break;
-        case 1:
-          predicted = a;
-          break;
-        case 2:
-          predicted = b;
-          break;
-        case 3:
-          predicted = (a + b) / 2;
-          break;
-        case 4: {
+    const std::uint8_t* raw = in + 1;
+    // One loop per filter, so that the choice is made once a row and not once a pixel.
+    switch (in[0]) {
+      case 0:
+        std::memcpy(cur, raw, static_cast<std::size_t>(width));
+        break;
+      case 1:
+        cur[0] = raw[0];
+        for (int x = 1; x < width; ++x) cur[x] = static_cast<std::uint8_t>(raw[x] + cur[x - 1]);
+        break;
+      case 2:
+        for (int x = 0; x < width; ++x) cur[x] = static_cast<std::uint8_t>(raw[x] + up[x]);
+        break;
+      case 3:
+        cur[0] = static_cast<std::uint8_t>(raw[0] + up[0] / 2);
+        for (int x = 1; x < width; ++x)
+          cur[x] = static_cast<std::uint8_t>(raw[x] + (cur[x - 1] + up[x]) / 2);
+        break;
+      case 4:
+        for (int x = 0; x < width; ++x) {
+          const int a = x > 0 ? cur[x - 1] : 0, b = up[x], c = x > 0 ? up[x - 1] : 0;
           const int p = a + b - c;
           const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-          predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
-          break;
+          const int predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+          cur[x] = static_cast<std::uint8_t>(raw[x] + predicted);
         }
-        default:
-          return QImage();
-      }
-      cur[x] = static_cast<std::uint8_t>(in[1 + x] + predicted);
+        break;
+      default:
+        return QImage();
     }
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) out[x] = palette[cur[x]];

@@ -81,7 +81,8 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
     draft.problems.push_back({refusal, NamedLine(lines, refusal)});
   }
   if (pick && *pick > given.size()) {
-    draft.problems.push_back({"Use " + std::to_string(*pick) + " of the words, but the list holds only " +
+    draft.problems.push_back({"Use " + std::to_string(*pick) +
+                                  " of the words, but the list holds only " +
                                   std::to_string(given.size()),
                               -1});
   }
@@ -112,36 +113,17 @@ std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::Mak
   return problems;
 }
 
-std::vector<WordProblem> BlockedWarnings(std::string_view text, const maker::MadePuzzle& puzzle,
-                                         const maker::BlockedWords& blocked,
+std::vector<WordProblem> BlockedWarnings(const std::vector<maker::BlockedReading>& shown,
                                          std::vector<int>& cells) {
   std::vector<WordProblem> warnings;
-  if (blocked.empty() || puzzle.letterLine.size() != maker::Grid{}.size()) return warnings;
-  maker::Grid grid{};
-  std::copy(puzzle.letterLine.begin(), puzzle.letterLine.end(), grid.begin());
-  const std::vector<std::string_view> lines = FieldLines(text);
   std::vector<std::string> seen;
-  for (const maker::BlockedReading& reading : blocked.readings(grid)) {
-    for (int i = 0; i < static_cast<int>(reading.word.size()); ++i) {
-      cells.push_back(reading.where.cellAt(i));
-    }
+  for (const maker::BlockedReading& reading : shown) {
+    for (int i = 0; i < reading.where.length; ++i) cells.push_back(reading.where.cellAt(i));
     if (std::find(seen.begin(), seen.end(), reading.word) != seen.end()) continue;
     seen.push_back(reading.word);
-    const std::string backward(reading.word.rbegin(), reading.word.rend());
-    bool named = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (!IsWordLine(lines[i])) continue;
-      const std::string letters = maker::GridLetters(Trimmed(lines[i]));
-      if (letters.find(reading.word) == std::string::npos &&
-          letters.find(backward) == std::string::npos) {
-        continue;
-      }
-      warnings.push_back({Quoted(Trimmed(lines[i])) + " holds the blocked word " +
-                              reading.word + ": it stays, as it is one of your words",
-                          static_cast<int>(i)});
-      named = true;
-    }
-    if (!named) warnings.push_back({"the grid spells the blocked word " + reading.word, -1});
+    warnings.push_back({"the grid spells the blocked word " + reading.word +
+                            " outside your words; Shuffle makes another grid",
+                        -1});
   }
   return warnings;
 }

@@ -39,11 +39,11 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
 std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::MakeOutcome& outcome,
                                          std::size_t wanted);
 
-// The blocked words the made grid still spells: only the list's own words can, since the
-// filler never does. Each is a warning, not a refusal (it is the teacher's word), on the
-// line of every word that holds it; cells gets each reading's grid indexes.
-std::vector<WordProblem> BlockedWarnings(std::string_view text, const maker::MadePuzzle& puzzle,
-                                         const maker::BlockedWords& blocked,
+// The blocked readings a grid shows outside the list's own words (the maker's
+// ShownBlockedReadings), each word once as a warning with no line of the field; cells gets
+// each reading's grid indexes. A blocked word inside one of the teacher's words ("separate",
+// "necessary") is theirs and is not among them: it is neither named nor shaded.
+std::vector<WordProblem> BlockedWarnings(const std::vector<maker::BlockedReading>& shown,
                                          std::vector<int>& cells);
 
 }  // namespace lexigrid::studio

@@ -62,7 +62,7 @@ void RunPrintDialog(QWidget* parent, const std::string& title, const PreviewRequ
   paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
   paper->setCurrentIndex(choice.paper == print::Paper::Letter ? 1 : 0);
   paper->setAccessibleName(QStringLiteral("Paper"));
-  form->addRow(QStringLiteral("&Paper:"), paper);
+  form->addRow(QStringLiteral("Pape&r:"), paper);
   auto* answers = new QCheckBox(QStringLiteral("&Answer keys"));
   answers->setChecked(choice.answers);
   answers->setToolTip(QStringLiteral("An answer page for each grid, every word ringed, after the puzzles"));
@@ -83,7 +83,7 @@ void RunPrintDialog(QWidget* parent, const std::string& title, const PreviewRequ
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   QPushButton* preview = buttons->addButton(QStringLiteral("Pre&view…"), QDialogButtonBox::ActionRole);
   QPushButton* printer = buttons->addButton(QStringLiteral("&Print…"), QDialogButtonBox::ActionRole);
-  QPushButton* pdf = buttons->addButton(QStringLiteral("Save as P&DF…"), QDialogButtonBox::ActionRole);
+  QPushButton* pdf = buttons->addButton(QStringLiteral("Save as PD&F…"), QDialogButtonBox::ActionRole);
   layout->addWidget(buttons);
   preview->setDefault(true);
 

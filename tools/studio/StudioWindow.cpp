@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,7 @@
 #include "model/BookEntry.h"
 #include "model/GameState.h"
 #include "files/SafeFileName.h"
+#include "tools/maker/BlockedReadings.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
 #include "tools/maker/WordFile.h"
@@ -66,6 +68,13 @@ constexpr int kMostPick = 100;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+// A word record's decimal field, or 0 (which names no cell) when it holds none.
+int NumberOrZero(const std::string& field) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  return error == std::errc() && end == field.data() + field.size() ? value : 0;
+}
 
 std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
 
@@ -170,7 +179,7 @@ void StudioWindow::buildControls() {
       "The puzzle file's name in the book's folder: up to 8 letters or digits. It follows the "
       "title until you type one."));
   file_->setMaxLength(static_cast<int>(kSuggestedNameChars));
-  auto* fileLabel = new QLabel(QStringLiteral("&File name:"));
+  auto* fileLabel = new QLabel(QStringLiteral("File &name:"));
   fileLabel->setBuddy(file_);
   form->addRow(fileLabel, file_);
 
@@ -457,8 +466,10 @@ void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeO
     shownRequest_ = request;
     grid_->showPuzzle(PrintPuzzleOf("", outcome.puzzle));
     std::vector<int> cells;
-    showProblems(BlockedWarnings(ToUtf8(words_->toPlainText()), outcome.puzzle,
-                                 request.blocked ? *request.blocked : maker::NoBlockedWords(), cells));
+    showProblems(BlockedWarnings(
+        maker::ShownBlockedReadings(outcome.puzzle,
+                                    request.blocked ? *request.blocked : maker::NoBlockedWords()),
+        cells));
     grid_->markCells(cells);
     statusBar()->showMessage(QStringLiteral("%1 words in the grid").arg(outcome.puzzle.words.size()));
   }
@@ -720,7 +731,18 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
   grid_->showPuzzle(print::MakePrintPuzzle(title, state.gridLine, words));
   shown_.reset();
   shownRequest_.reset();
-  showProblems({});
+  // An older or hand-made file may spell a blocked word in its filler: marked as the
+  // preview marks one, so the teacher makes it again before printing it.
+  std::vector<maker::RingRecord> rings;
+  for (const PuzzleWord& word : words) {
+    rings.push_back({NumberOrZero(word.start), NumberOrZero(word.end), NumberOrZero(word.direction)});
+  }
+  std::vector<int> cells;
+  showProblems(BlockedWarnings(
+      maker::ShownBlockedReadings(state.gridLine.substr(0, 225), rings,
+                                  places_.blocked ? *places_.blocked : maker::NoBlockedWords()),
+      cells));
+  grid_->markCells(cells);
   updateActions();
   statusBar()->showMessage(FromUtf8("Showing " + fileName + ".PZ of " + book.string() +
                                     "; edit the words to make it again"));

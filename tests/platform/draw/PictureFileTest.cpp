@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QImage>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/internal/PictureFile.h"
 
@@ -18,6 +21,58 @@ using platform::ReadPalettePng;
 QByteArray Bytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A chunk of a PNG file: its length, kind, body and check sum.
+QByteArray Chunk(const char* kind, const QByteArray& body) {
+  QByteArray chunk;
+  const auto be32 = [&chunk](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>((v >> shift) & 0xFF);
+  };
+  be32(static_cast<std::uint32_t>(body.size()));
+  const QByteArray summed = QByteArray(kind, 4) + body;
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char byte : summed) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  chunk += summed;
+  be32(crc ^ 0xFFFFFFFFu);
+  return chunk;
+}
+
+// An 8-bit palette PNG of the given rows of palette indices, every row filtered with filter.
+QByteArray PalettePng(const std::vector<std::vector<int>>& rows, int filter) {
+  const int width = static_cast<int>(rows[0].size());
+  const int height = static_cast<int>(rows.size());
+  QByteArray header;
+  for (const int v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((v >> shift) & 0xFF);
+  }
+  header += QByteArray("\x08\x03\0\0\0", 5);
+  QByteArray palette;
+  for (int i = 0; i < 256; ++i) {
+    palette += static_cast<char>(i);
+    palette += static_cast<char>(255 - i);
+    palette += static_cast<char>((i * 7) & 0xFF);
+  }
+  QByteArray filtered;
+  for (int y = 0; y < height; ++y) {
+    filtered += static_cast<char>(filter);
+    for (int x = 0; x < width; ++x) {
+      const int a = x > 0 ? rows[y][x - 1] : 0, b = y > 0 ? rows[y - 1][x] : 0;
+      const int c = x > 0 && y > 0 ? rows[y - 1][x - 1] : 0;
+      const int p = a + b - c;
+      const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      const int predicted[] = {0, a, b, (a + b) / 2,
+                               (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c)};
+      filtered += static_cast<char>((rows[y][x] - predicted[filter]) & 0xFF);
+    }
+  }
+  // qCompress puts the length before the zlib stream, which PNG does not have.
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
+         Chunk("PLTE", palette) + Chunk("IDAT", qCompress(filtered).mid(4)) +
+         Chunk("IEND", QByteArray());
 }
 
 // Every picture the game ships, against Qt's own reading of it.
@@ -37,6 +92,19 @@ TEST(PictureFile, EveryShippedPictureReadsAsQtReadsIt) {
     }
   }
   EXPECT_GT(pictures, 0) << "no pictures found under " << LEXIGRID_RESOURCES;
+}
+
+// The shipped pictures use no row filter: each of the five, on rows whose neighbours differ, so
+// that a filter reading the wrong neighbour shows.
+TEST(PictureFile, EveryRowFilterReadsAsQtReadsIt) {
+  const std::vector<std::vector<int>> rows = {
+      {0, 200, 17, 255, 3}, {9, 250, 250, 1, 128}, {77, 0, 255, 254, 60}, {1, 2, 3, 4, 5}};
+  for (int filter = 0; filter <= 4; ++filter) {
+    const QByteArray png = PalettePng(rows, filter);
+    const QImage qt = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(qt.isNull()) << "filter " << filter;
+    EXPECT_EQ(qt, ReadPalettePng(png)) << "filter " << filter;
+  }
 }
 
 TEST(PictureFile, DamagedFilesAreNoPicture) {

@@ -1,9 +1,11 @@
 // DraftWordsTest.cpp: the Words field read as a word list, and each problem tied to its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tools/maker/BlockedReadings.h"
 #include "tools/studio/DraftWords.h"
 
 namespace lexigrid::studio {
@@ -73,6 +75,29 @@ TEST(OutcomeProblems, TiesTheMakersProblemToTheWordItNames) {
   const std::vector<WordProblem> problems = OutcomeProblems("PARK\nSHARK\nARK\n", outcome, 3);
   EXPECT_EQ(std::vector<int>{2}, ProblemLines(problems));
   EXPECT_EQ(outcome.problem, problems[0].text);
+}
+
+// A grid of A's holding PLUMS along its top row and the filler letters ZZQ below it, with
+// PLUM and ZZQ blocked: the teacher's own word is theirs, only the filler's reading counts.
+TEST(BlockedWarnings, NamesOnlyWhatTheGridSpellsOutsideTheListsWords) {
+  maker::MadePuzzle puzzle;
+  puzzle.letterLine = std::string("PLUMS") + std::string(10, 'A') + "ZZQ" + std::string(207, 'A');
+  puzzle.words = {{"plums", maker::RingRecord{1, 61, 1}}};
+  const maker::BlockedWords blocked(std::vector<std::string>{"PLUM", "ZZQ"});
+  std::vector<int> cells;
+  const std::vector<WordProblem> warnings = BlockedWarnings(maker::ShownBlockedReadings(puzzle, blocked), cells);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_EQ(-1, warnings[0].line);
+  EXPECT_NE(std::string::npos, warnings[0].text.find("ZZQ")) << warnings[0].text;
+  EXPECT_EQ(std::string::npos, warnings[0].text.find("PLUM")) << warnings[0].text;
+  std::sort(cells.begin(), cells.end());
+  EXPECT_EQ((std::vector<int>{15, 16, 17}), cells);
+
+  // The same grid without the filler's reading warns of nothing and shades nothing.
+  puzzle.letterLine.replace(15, 3, "AAA");
+  cells.clear();
+  EXPECT_TRUE(BlockedWarnings(maker::ShownBlockedReadings(puzzle, blocked), cells).empty());
+  EXPECT_TRUE(cells.empty());
 }
 
 }  // namespace

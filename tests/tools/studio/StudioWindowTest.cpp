@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +146,43 @@ TEST_F(StudioWindowTest, EveryControlATeacherNeedsHasItsName) {
     bool found = false;
     for (QWidget* child : window->findChildren<QWidget*>()) found = found || child->accessibleName() == QString::fromUtf8(name);
     EXPECT_TRUE(found) << name;
+  }
+}
+
+// The Alt+letter keys of a window's own labels, buttons and menu bar, each letter with the
+// texts that take it: two texts on one letter leave one of them out of reach.
+std::map<QChar, QStringList> AltKeysOf(QWidget* top) {
+  std::map<QChar, QStringList> keys;
+  auto add = [&](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size()) keys[text.at(at + 1).toLower()].push_back(text);
+  };
+  for (QLabel* label : top->findChildren<QLabel*>()) add(label->text());
+  for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) add(button->text());
+  for (QMenuBar* bar : top->findChildren<QMenuBar*>()) {
+    for (QAction* menu : bar->actions()) add(menu->text());
+  }
+  return keys;
+}
+
+TEST_F(StudioWindowTest, EveryAltKeyOfTheWindowAndThePrintDialogReachesOneControl) {
+  open();
+  type("Fruit", kTenWords);
+  std::map<QChar, QStringList> dialogKeys;
+  QTimer::singleShot(0, window.get(), [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(nullptr, dialog);
+    dialogKeys = AltKeysOf(dialog);
+    dialog->close();
+  });
+  window->print();
+  EXPECT_FALSE(dialogKeys.empty());
+  for (const auto& [where, keys] : {std::pair{"window", AltKeysOf(window.get())},
+                                    std::pair{"print dialog", dialogKeys}}) {
+    for (const auto& [letter, texts] : keys) {
+      EXPECT_EQ(1, texts.size()) << where << ": Alt+" << QString(letter).toStdString() << " "
+                                 << texts.join(QStringLiteral(", ")).toStdString();
+    }
   }
 }
 
@@ -300,14 +340,12 @@ TEST_F(StudioWindowTest, WordsThatCannotBeMadeShowTheirProblemAndSaveNothing) {
   EXPECT_TRUE(data.names().empty());
 }
 
-TEST_F(StudioWindowTest, ABlockedWordOfTheListIsMarkedButKept) {
+TEST_F(StudioWindowTest, ABlockedWordInsideOneOfTheListsWordsIsNeitherNamedNorShaded) {
   open();
   type("Fruit", kTenWords);
   ASSERT_TRUE(window->shownPuzzle().has_value());
-  QListWidget* problems = named<QListWidget>("Problems");
-  ASSERT_EQ(1, problems->count());
-  EXPECT_TRUE(problems->item(0)->text().contains("blocked word PLUM")) << problems->item(0)->text().toStdString();
-  // Its four cells are shaded in the preview, and nothing else is.
+  // PLUM is blocked, but "plum" is the teacher's word: no problem, no shaded cell.
+  EXPECT_EQ(0, named<QListWidget>("Problems")->count());
   int shaded = 0;
   auto* model = window->preview().model();
   for (int row = 0; row < 15; ++row) {
@@ -315,7 +353,7 @@ TEST_F(StudioWindowTest, ABlockedWordOfTheListIsMarkedButKept) {
       shaded += model->data(model->index(row, column), Qt::BackgroundRole).isValid() ? 1 : 0;
     }
   }
-  EXPECT_EQ(4, shaded);
+  EXPECT_EQ(0, shaded);
   click("Save to book");
   EXPECT_TRUE(told.empty());
 }
@@ -473,6 +511,24 @@ TEST_F(StudioWindowTest, ABookPuzzleIsShownAndRemovedKeepingOrDeletingItsFile) {
   data.write("LEXIGRID.BK", "damaged\r\n");
   EXPECT_NE("", RemoveFromBookFile(book, "FRUITWEE", RemovedFile::Keep));
   EXPECT_EQ("damaged\r\n", data.read("LEXIGRID.BK"));
+}
+
+// A book puzzle made before the blocked words, its filler spelling ZZQ below PLUMS.
+TEST_F(StudioWindowTest, ABookPuzzleWhoseFillerSpellsABlockedWordIsMarkedWhenShown) {
+  open();
+  data.write("LEXIGRID.BK", std::string(kBookHeader) + "Old plums\r\nOLDPLUMS\r\n");
+  data.write("OLDPLUMS.PZ", std::string("Lexigrid v1.0 Puzzle File\r\nCopyright 2026 Lexigrid Team\r\n") +
+                                "PLUMS" + std::string(10, 'A') + "ZZQ" + std::string(207, 'A') +
+                                "\r\nPlums\r\n1\r\n61\r\n1\r\n");
+  window->showBookPuzzle(data.root() / kPlayerBook, "Old plums", "OLDPLUMS");
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  EXPECT_TRUE(problems->item(0)->text().contains("blocked word ZZQ")) << problems->item(0)->text().toStdString();
+  auto* model = window->preview().model();
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(column < 3, model->data(model->index(1, column), Qt::BackgroundRole).isValid()) << column;
+    EXPECT_FALSE(model->data(model->index(0, column), Qt::BackgroundRole).isValid()) << column;
+  }
 }
 
 TEST_F(StudioWindowTest, OpenBookListsTheBooksPuzzlesAndShowsThePickedOne) {
