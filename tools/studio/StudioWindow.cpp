@@ -57,6 +57,7 @@
 #include "tools/studio/PreviewGrid.h"
 #include "tools/studio/StudioPrint.h"
 #include "tools/studio/ThemedLists.h"
+#include "tools/studio/UserFiles.h"
 
 namespace lexigrid::studio {
 
@@ -288,7 +289,7 @@ void StudioWindow::buildMenus() {
   newAction->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
   QAction* openList = file->addAction(QStringLiteral("&Open word list…"), this, [this] {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open word list"), QString(),
+        this, QStringLiteral("Open word list"), UserFilesFolder(),
         QStringLiteral("Word lists (*.txt);;All files (*)"));
     if (!path.isEmpty()) openWordList(path);
   });
