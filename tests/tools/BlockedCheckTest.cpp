@@ -141,6 +141,12 @@ TEST(BlockedCheck, UsersListsAddToTheShippedOne) {
        "bad.txt line 2: a blocked word is three or more letters A-Z"},
       {"a list of 2 GB", {"--blocked", folder.path("huge.txt"), puzzle}, "empty", kExitUsage,
        "huge.txt: larger than any list of blocked words"},
+      {"a folder", {"--blocked", folder.path("empty"), puzzle}, "empty", kExitUsage,
+       "empty: a folder, not a list of blocked words"},
+      {"a device that is not a plain file, read as one", {"--blocked", "/dev/null", puzzle},
+       "empty", kExitOk, ""},
+      {"an endless device", {"--blocked", "/dev/zero", puzzle}, "empty", kExitUsage,
+       "/dev/zero: larger than any list of blocked words"},
   };
   // clang-format on
   for (const Case& c : kCases) {

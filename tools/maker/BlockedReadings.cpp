@@ -35,12 +35,15 @@ std::vector<BlockedReading> ShownBlockedReadings(const Grid& grid,
                                                  const BlockedWords& blocked) {
   std::vector<BlockedReading> shown;
   if (blocked.empty()) return shown;
+  std::vector<BlockedReading> found = blocked.readings(grid);
+  if (found.empty()) return shown;  // most grids: spare the words' cells
   std::vector<std::bitset<kCells>> cellsOf;
+  cellsOf.reserve(words.size());
   for (const Placement& word : words) {
     std::bitset<kCells>& cells = cellsOf.emplace_back();
     for (int i = 0; i < word.length; ++i) cells.set(static_cast<std::size_t>(word.cellAt(i)));
   }
-  for (BlockedReading& reading : blocked.readings(grid)) {
+  for (BlockedReading& reading : found) {
     std::bitset<kCells> cells;
     for (int i = 0; i < reading.where.length; ++i)
       cells.set(static_cast<std::size_t>(reading.where.cellAt(i)));

@@ -84,9 +84,17 @@ class Repair {
     // A placement that spells a word twice is given up by the filler anyway; moving words
     // would only change which placement comes next.
     if (shown_.empty()) return true;
-    words_ = BlockedWords(letters_);
     sortedLetters_ = letters_;
     std::sort(sortedLetters_.begin(), sortedLetters_.end());
+    // Counting each word's readings alone is cheaper than building one automaton over the
+    // words, and says the same for the distinct words of two or more letters a list has.
+    // A word given twice, or of one letter (read on each line through its cell), is counted
+    // the automaton's way.
+    const bool plain =
+        std::adjacent_find(sortedLetters_.begin(), sortedLetters_.end()) == sortedLetters_.end() &&
+        std::none_of(letters_.begin(), letters_.end(),
+                     [](const std::string& word) { return word.size() < 2; });
+    if (!plain) words_ = BlockedWords(letters_);
     if (!eachReadsOnce(grid_)) return true;
     for (int move = 0; move < kBlockedRepairMoves; ++move) {
       if (!moveOnce()) return false;
@@ -97,8 +105,12 @@ class Repair {
 
  private:
   // True when each word reads on grid once, where it lies; the filler could not mend a
-  // second reading on placed letters either. One walk of the grid reads every word.
+  // second reading on placed letters either.
   bool eachReadsOnce(const Grid& grid) const {
+    if (words_.empty()) {
+      return std::all_of(letters_.begin(), letters_.end(),
+                         [&](const std::string& word) { return CountReadings(grid, word) == 1; });
+    }
     std::vector<std::string> read;
     for (BlockedReading& reading : words_.readings(grid)) read.push_back(std::move(reading.word));
     std::sort(read.begin(), read.end());
@@ -237,7 +249,7 @@ class Repair {
   Prng& random_;
   int pairTries_ = 0;  // places tried for a word with another lifted, in this move
   std::vector<BlockedReading> shown_;
-  BlockedWords words_;                      // the words themselves, to count their readings
+  BlockedWords words_;  // the words themselves, to count their readings; empty when counted alone
   std::vector<std::string> sortedLetters_;  // each word once, in order
   // The words on each cell before the move being looked for: how many, the first and the
   // last (the only two a cell can have when it matters, since then it holds two).

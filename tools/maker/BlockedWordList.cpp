@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "launch/DataFolder.h"
@@ -34,18 +33,25 @@ std::string Env(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-// The words of the list at path, added to words; the error line, or empty.
+// The words of the list at path, added to words; the error line, or empty. A pipe (a shell's
+// <(...)) is read as a file is, and no more of any list than a list may hold.
 std::string ReadList(const fs::path& path, std::vector<std::string>& words) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return path.string() + ": no such list of blocked words";
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return path.string() + ": no such list of blocked words";
+  if (fs::is_directory(status)) return path.string() + ": a folder, not a list of blocked words";
   // Bounded as a word file is, so a huge file is refused at once instead of read whole.
-  if (fs::file_size(path, ec) > kMaxWordFileBytes && !ec)
+  if (fs::is_regular_file(status) && fs::file_size(path, ec) > kMaxWordFileBytes && !ec)
     return path.string() + ": larger than any list of blocked words";
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!in) return path.string() + ": the list of blocked words cannot be read";
-  BlockedListText list = ParseBlockedList(content.str(), path.string());
+  std::string content(kMaxWordFileBytes + 1, '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (in.bad() || (!in && !in.eof()))
+    return path.string() + ": the list of blocked words cannot be read";
+  content.resize(static_cast<std::size_t>(in.gcount()));
+  if (content.size() > kMaxWordFileBytes)
+    return path.string() + ": larger than any list of blocked words";
+  BlockedListText list = ParseBlockedList(content, path.string());
   if (!list.error.empty()) return list.error;
   words.insert(words.end(), list.words.begin(), list.words.end());
   return {};

@@ -19,6 +19,7 @@
 
 #include "tools/print/BookPages.h"
 #include "tools/print/PdfBook.h"
+#include "tools/studio/UserFiles.h"
 
 namespace lexigrid::studio {
 
@@ -118,7 +119,7 @@ void RunPrintDialog(QWidget* parent, const std::string& title, const PreviewRequ
   });
   QObject::connect(pdf, &QPushButton::clicked, &dialog, [&] {
     QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Save as PDF"),
-                                                QString::fromLatin1(title.c_str()) + ".pdf",
+                                                PdfPathFor(UserFilesFolder(), title),
                                                 QStringLiteral("PDF documents (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");

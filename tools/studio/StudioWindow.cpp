@@ -57,6 +57,7 @@
 #include "tools/studio/PreviewGrid.h"
 #include "tools/studio/StudioPrint.h"
 #include "tools/studio/ThemedLists.h"
+#include "tools/studio/UserFiles.h"
 
 namespace lexigrid::studio {
 
@@ -288,7 +289,7 @@ void StudioWindow::buildMenus() {
   newAction->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
   QAction* openList = file->addAction(QStringLiteral("&Open word list…"), this, [this] {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open word list"), QString(),
+        this, QStringLiteral("Open word list"), UserFilesFolder(),
         QStringLiteral("Word lists (*.txt);;All files (*)"));
     if (!path.isEmpty()) openWordList(path);
   });
@@ -660,7 +661,9 @@ void StudioWindow::surprise() {
   }
   if (!newPuzzle()) return;
   loading_ = true;
-  title_->setText(FromUtf8(list.title.empty() ? theme.stem().string() : list.title));
+  // A theme's title is also a bundled puzzle's: numbered when the book lists it already.
+  const std::string title = list.title.empty() ? theme.stem().string() : list.title;
+  title_->setText(FromUtf8(book_.empty() ? title : UnusedTitle(ListBook(book_), title)));
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));
   words_->setPlainText(lines.join(QLatin1Char('\n')));

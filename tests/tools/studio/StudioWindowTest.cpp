@@ -478,6 +478,24 @@ TEST_F(StudioWindowTest, SurpriseMeFillsATitleAndWordsFromATheme) {
   }
 }
 
+// The book already holds the theme's puzzle (the bundled book holds every theme), and a
+// surprise drawn twice: the Open list must tell the three apart.
+TEST_F(StudioWindowTest, ASurpriseTakesATitleTheBookDoesNotListYet) {
+  themes.write("PETS.txt", "# Pets at home\nhamster\nrabbit\nparrot\nkitten\npuppy\n");
+  data.write("LEXIGRID.BK", std::string(kBookHeader) + "Pets at home\r\nPETS\r\n");
+  open();
+  for (const char* expected : {"Pets at home 2", "Pets at home 3"}) {
+    window->surprise();
+    settle();
+    EXPECT_EQ(expected, named<QLineEdit>("Title")->text().toStdString());
+    click("Save to book");
+  }
+  EXPECT_TRUE(told.empty());
+  const BookListing listing = ListBook(data.root() / kPlayerBook);
+  ASSERT_EQ(3u, listing.entries.size());
+  EXPECT_EQ("Pets at home 3", listing.entries[2].title);
+}
+
 TEST_F(StudioWindowTest, SaveToAnotherBookMakesAClassSetFolderAndSavesThereFromThenOn) {
   testsupport::TempFolder classFolder("studio-class");
   chosenBook = QString::fromStdString(classFolder.path("Class4b"));
