@@ -69,21 +69,22 @@ QImage ReadBmp(const QByteArray& bytes) {
     const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.constData()) + offset +
                      rowBytes * (bottomUp ? height - 1 - y : y);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      switch (bits) {
-        case 4:
+    // One loop per depth, so that the choice is made once a row and not once a pixel.
+    switch (bits) {
+      case 4:
+        for (int x = 0; x < width; ++x) {
           out[x] = palette[(x % 2 == 0) ? in[x / 2] >> 4 : in[x / 2] & 0x0F];
-          break;
-        case 8:
-          out[x] = palette[in[x]];
-          break;
-        case 24:
-          out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-          break;
-        default:
-          out[x] = qRgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
-          break;
-      }
+        }
+        break;
+      case 8:
+        for (int x = 0; x < width; ++x) out[x] = palette[in[x]];
+        break;
+      case 24:
+        for (int x = 0; x < width; ++x) out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+        break;
+      default:
+        for (int x = 0; x < width; ++x) out[x] = qRgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
+        break;
     }
   }
   return image;
