@@ -15,6 +15,8 @@ QString FindResource(const QString& folder, std::string_view name, const QString
   // the name as asked and the name in those capitals cost a look-up each, where walking the
   // folder costs a look at every file in it.
   const QString asked = DecodeText(name);
+  // A name is a file of the folder, never a path that the look-up would follow out of it.
+  if (asked.contains(QLatin1Char('/')) || asked.contains(QLatin1Char('\\'))) return QString();
   const qsizetype mark = asked.indexOf(QLatin1Char('@'));
   const QString capitals =
       mark < 0 ? asked.toUpper() : asked.left(mark).toUpper() + asked.mid(mark);

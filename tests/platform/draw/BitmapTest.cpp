@@ -42,8 +42,10 @@ TEST(BitmapLoad, MatchesTheNameWithoutRegardToCase) {
 }
 
 TEST(BitmapLoad, NullWhenThereIsNoSuchPicture) {
-  for (const char* name :
-       {"MISSING", "", "DRAW_PROB", "DRAW_PROBE.bmp", "BROKEN", "../DRAW_PROBE"}) {
+  // A name is one file of the pictures' folder, never a path: not even one that leads back
+  // into the folder.
+  for (const char* name : {"MISSING", "", "DRAW_PROB", "DRAW_PROBE.bmp", "BROKEN", "../DRAW_PROBE",
+                           "../bitmaps/DRAW_PROBE", "./DRAW_PROBE", "/bitmaps/DRAW_PROBE"}) {
     const Bitmap bitmap = Bitmap::load(name);
     EXPECT_TRUE(bitmap.isNull()) << name;
     EXPECT_EQ(0, bitmap.width()) << name;
