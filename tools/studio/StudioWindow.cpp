@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -265,7 +266,14 @@ void StudioWindow::buildControls() {
 
   columns->addLayout(left, 2);
   columns->addLayout(right, 3);
-  setCentralWidget(central);
+  // On a small screen, or a large scale, the controls scroll inside the window instead of
+  // pushing it past the screen's edges; where they fit, no scroll bar shows.
+  auto* scroller = new QScrollArea;
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);  // Tab runs over the controls alone
+  scroller->setWidget(central);
+  setCentralWidget(scroller);
 
   QWidget* order[] = {title_,         file_,          levels_->button(0), levels_->button(1),
                       levels_->button(2), usePick_,    pick_,              words_,

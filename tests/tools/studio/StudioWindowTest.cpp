@@ -149,6 +149,23 @@ TEST_F(StudioWindowTest, EveryControlATeacherNeedsHasItsName) {
   }
 }
 
+// An 800 x 600 screen at scale 1.5 is 533 x 400 to the window: it must fit there, its
+// controls scrolling inside it, rather than run past the screen's edges.
+TEST_F(StudioWindowTest, TheWindowFitsASmallScreenAndItsControlsScroll) {
+  open();
+  const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+  EXPECT_LE(least.width(), 533) << least.width();
+  EXPECT_LE(least.height(), 400) << least.height();
+  window->resize(520, 380);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_LE(window->width(), 533);
+  EXPECT_LE(window->height(), 400);
+  QWidget* title = named<QLineEdit>("Title");
+  ASSERT_NE(nullptr, title);
+  EXPECT_TRUE(title->isVisibleTo(window.get()));
+}
+
 // The Alt+letter keys of a window's own labels, buttons and menu bar, each letter with the
 // texts that take it: two texts on one letter leave one of them out of reach.
 std::map<QChar, QStringList> AltKeysOf(QWidget* top) {
