@@ -3,10 +3,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
-#include <utility>
 
-#include "tools/maker/BlockedReadings.h"
 #include "tools/maker/BlockedRepair.h"
 #include "tools/maker/GridFiller.h"
 #include "tools/maker/Prng.h"
@@ -73,7 +70,6 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
   long work = quick ? kQuickWork : std::numeric_limits<long>::max();
   Prng random(request.seed);
   const BlockedWords& blocked = request.blocked ? *request.blocked : NoBlockedWords();
-  const std::vector<Step> steps = StepsOf(level);
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   long remaining = budget;  // shared by every pick and placement, so a failure comes soon
@@ -112,26 +108,6 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
       } else {
         limits.hopelessAfter = remaining / 20;  // as the patient placement always did
       }
-      // The quick placement repairs each complete placement whose words spell a blocked word
-      // as the search reaches it; one the repair cannot mend, the search backs up from, just
-      // far enough to break those readings, rather than every word being placed anew. The
-      // patient placement keeps the grids the bundled book was made with.
-      std::optional<std::pair<Grid, std::vector<Placement>>> mended;
-      if (quick && !blocked.empty()) {
-        limits.refuseLines = [&](const Grid& grid, const std::vector<Placement>& where) {
-          std::vector<Placement> lines;
-          const std::vector<BlockedReading> shown = ShownBlockedReadings(grid, where, blocked);
-          if (shown.empty()) return lines;
-          Grid clean = grid;
-          std::vector<Placement> moved = where;
-          if (RepairBlockedReadings(clean, moved, placedLetters, steps, blocked, random)) {
-            mended.emplace(clean, std::move(moved));
-            return lines;
-          }
-          for (const BlockedReading& reading : shown) lines.push_back(reading.where);
-          return lines;
-        };
-      }
       PlaceOutcome placed = PlaceWords(placedLetters, level, random, limits, stop);
       remaining -= std::max(1L, placed.tried);
       if (quick) work -= placed.work;
@@ -148,11 +124,8 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
         break;
       }
       // Crossing words that spell a blocked word leave the filler nothing to redraw.
-      if (mended) {
-        placed.grid = mended->first;
-        placed.placements = std::move(mended->second);
-      } else if (!RepairBlockedReadings(placed.grid, placed.placements, placedLetters, steps,
-                                        blocked, random)) {
+      if (!RepairBlockedReadings(placed.grid, placed.placements, placedLetters, StepsOf(level),
+                                 blocked, random)) {
         continue;
       }
       std::vector<Placement> placements(puzzleWords.size());

@@ -142,7 +142,6 @@ class Search {
   PlaceOutcome run(const PlaceLimits& limits) {
     const long budget = limits.budget;
     workLimit_ = limits.work;
-    refuseLines_ = limits.refuseLines;
     PlaceOutcome outcome;
     std::size_t bestDepth = 0;
     std::vector<std::size_t> bestOrder;
@@ -225,55 +224,16 @@ class Search {
       ++tries;
       ++depth;
       deepest = std::max(deepest, depth);
-      if (depth == count) {
-        depth = backUpFrom();
-        if (depth == count) return true;
-        continue;
-      }
+      if (depth == count) return true;
       chooseAndFill(depth);
       while (dense_ && frames_[depth].count == 0 && repair(depth, tries)) {
         ++depth;
         deepest = std::max(deepest, depth);
-        if (depth == count) {
-          depth = backUpFrom();
-          if (depth == count) return true;
-          break;
-        }
+        if (depth == count) return true;
         chooseAndFill(depth);
       }
     }
     return false;
-  }
-
-  // Every word is placed: the depth the search goes on from, all words when the caller takes
-  // the placement. Otherwise the words above that depth are lifted, and the word at it tries
-  // its next position: the deepest depth at which each refused line loses a letter, since a
-  // cell keeps its letter while any word placed at or below it covers it.
-  std::size_t backUpFrom() {
-    const std::size_t count = order_.size();
-    if (!refuseLines_) return count;
-    std::vector<Placement> placements(count);
-    for (std::size_t d = 0; d < count; ++d) placements[order_[d]] = frames_[d].current;
-    const std::vector<Placement> refused = refuseLines_(grid_, placements);
-    if (refused.empty()) return count;
-    std::array<std::size_t, kCells> firstCover;
-    firstCover.fill(count);
-    for (std::size_t d = count; d-- > 0;) {
-      for (int i = 0; i < frames_[d].current.length; ++i) {
-        firstCover[static_cast<std::size_t>(frames_[d].current.cellAt(i))] = d;
-      }
-    }
-    std::size_t back = count - 1;
-    for (const Placement& line : refused) {
-      std::size_t breaks = 0;  // the deepest depth that takes a letter off this line
-      for (int i = 0; i < line.length; ++i) {
-        const std::size_t cover = firstCover[static_cast<std::size_t>(line.cellAt(i))];
-        if (cover < count) breaks = std::max(breaks, cover);
-      }
-      back = std::min(back, breaks);
-    }
-    for (std::size_t d = count; d-- > back + 1;) lift(frames_[d]);
-    return back;
   }
 
   // The word at depth fits nowhere: tries to make room for it by moving one word already
@@ -657,7 +617,6 @@ class Search {
   // that a limit in work is close to a limit in time.
   long work_ = 0;
   long workLimit_ = 0;
-  std::function<std::vector<Placement>(const Grid&, const std::vector<Placement>&)> refuseLines_;
   bool dense_ = false;
   std::size_t longest_ = 0;  // letters in the longest word
   Cells emptyCells_;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -36,11 +35,6 @@ struct PlaceLimits {
   long hopelessAfter = kPlacementBudget / 20;
   long work = std::numeric_limits<long>::max();
   long hopelessWork = std::numeric_limits<long>::max();
-  // When set, asked of each complete placement (grid and placements as PlaceOutcome gives
-  // them): the lines of cells on it that must not stay as they read, none to take it. The
-  // search then backs up just far enough that each such line loses one of its letters and
-  // goes on from there within its limits, instead of the caller placing every word afresh.
-  std::function<std::vector<Placement>(const Grid&, const std::vector<Placement>&)> refuseLines;
 };
 
 struct PlaceOutcome {
