@@ -756,7 +756,11 @@ PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Pr
     refused.tried = outcome.tried;
     refused.work = outcome.work;
     refused.stopped = true;
-    for (std::size_t w = 0; w < letters.size(); ++w) refused.unplaced.push_back(w);
+    // The words the deepest try of a lane that did not place them all left out.
+    refused.unplaced = outcome.unplaced;
+    for (const auto& helper : started) {
+      if (refused.unplaced.empty()) refused.unplaced = helper->outcome.unplaced;
+    }
     return refused;
   }
   if (winner != &outcome) {
