@@ -275,22 +275,24 @@ Phase Lap() {
 }
 
 // The first window on the screen, then out at once: what a player waits for. With
-// --phases it says where the time went.
+// --phases it says where the time went; without, it reads no clock and no memory figure, as
+// the bare program reads none.
 int StartGame(int argc, char** argv, bool phases) {
-  const Phase before = Lap();  // the program's loading, up to here
+  const auto lap = [phases] { return phases ? Lap() : Phase{}; };
+  const Phase before = lap();  // the program's loading, up to here
   platform::Application app(argc, argv, "Lexigrid");
-  const Phase qt = Lap();
+  const Phase qt = lap();
   lexigrid::RegisterGameTemplates(app);
   app.setModalHook([](platform::Window& dialog) { dialog.endDialog(platform::kIdOk); });
   lexigrid::GameState state;
   lexigrid::PuzzleApp puzzleApp(app, state);
   std::unique_ptr<lexigrid::BoardWindow> window = puzzleApp.InitMainWindow();
-  const Phase about = Lap();
+  const Phase about = lap();
   if (!window->create()) return 1;
-  const Phase create = Lap();
+  const Phase create = lap();
   window->show();
   QCoreApplication::processEvents();
-  const Phase show = Lap();
+  const Phase show = lap();
   if (phases) {
     std::printf(
         "start-up phases, wall / processor ms (peak KiB after): loading %.1f (%ld), Qt %.1f / "

@@ -32,6 +32,12 @@ WindowControls::WindowControls(Application& app, MessageRouter& messages,
 void WindowControls::build(const DialogTemplate& tmpl) {
   items_.clear();
   for (const ControlTemplate& c : tmpl.controls) {
+    if (c.kind == ControlKind::ListBox && !(c.style & style::kVisible)) {
+      Item item{c.id, nullptr, c.kind, false, false, std::string(c.text)};
+      item.unmade = c;
+      items_.push_back(std::move(item));
+      continue;
+    }
     QWidget* widget = CreateTemplateControl(c, *client_, app_);
     if (!widget) continue;
     items_.push_back(Item{c.id, widget, c.kind, false,
@@ -47,7 +53,7 @@ void WindowControls::build(const DialogTemplate& tmpl) {
   // Tab order is the order of the controls.
   QWidget* previous = nullptr;
   for (const Item& item : items_) {
-    if (!(item.widget->focusPolicy() & Qt::TabFocus)) continue;
+    if (!item.widget || !(item.widget->focusPolicy() & Qt::TabFocus)) continue;
     if (previous) QWidget::setTabOrder(previous, item.widget);
     previous = item.widget;
   }
@@ -130,14 +136,38 @@ void WindowControls::drawButton(OwnerDrawButton& button, int id, int action) {
 }
 
 const WindowControls::Item* WindowControls::find(int id) const {
-  for (const Item& item : items_) {
-    if (item.id == id && item.widget) return &item;
+  for (Item& item : items_) {
+    if (item.id != id) continue;
+    if (item.unmade) make(item);
+    if (item.widget) return &item;
   }
   return nullptr;
 }
 
 WindowControls::Item* WindowControls::find(int id) {
   return const_cast<Item*>(std::as_const(*this).find(id));
+}
+
+bool WindowControls::has(int id) const {
+  return std::any_of(items_.begin(), items_.end(), [id](const Item& item) {
+    return item.id == id && (item.widget || item.unmade);
+  });
+}
+
+// Made where the template would have made it: on the client, and in tab order after the
+// controls before it.
+void WindowControls::make(Item& item) const {
+  const ControlTemplate plan = *item.unmade;
+  item.unmade.reset();
+  if (!client_) return;
+  item.widget = CreateTemplateControl(plan, *client_, app_);
+  if (!item.widget || !(item.widget->focusPolicy() & Qt::TabFocus)) return;
+  QWidget* before = nullptr;
+  for (const Item& other : items_) {
+    if (&other == &item) break;
+    if (other.widget && (other.widget->focusPolicy() & Qt::TabFocus)) before = other.widget;
+  }
+  if (before) QWidget::setTabOrder(before, item.widget);
 }
 
 void WindowControls::setText(int id, std::string_view text) {

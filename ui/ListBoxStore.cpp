@@ -39,7 +39,9 @@ void ListBoxStore::selectedText(std::size_t maxChars, std::string& buffer) const
   if (live()) owner_.listBox(controlId_).selectedText(maxChars, buffer);
 }
 
-int ListBoxStore::count() const { return live() ? owner_.listBox(controlId_).count() : 0; }
+// From the plain copy: reading a hidden store must not make its control (a window makes a
+// hidden list box's widget only when a call first reaches it).
+int ListBoxStore::count() const { return live() ? static_cast<int>(entries_.size()) : 0; }
 
 std::string_view ListBoxStore::entry(int index) const {
   if (!live() || index < 0 || index >= static_cast<int>(entries_.size())) return {};

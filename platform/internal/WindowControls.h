@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class WindowControls {
     bool isDefault;
     std::string text;        // the game's own bytes: the template's text, or the last one set
     bool textShown = false;  // text has been set through setText and is on the control
+    // A hidden list box's template until its widget is made: on the first call that reaches
+    // it, since a hidden list only holds what the program keeps in it.
+    std::optional<ControlTemplate> unmade = std::nullopt;
   };
   struct ButtonPlan {
     int id;
@@ -44,6 +48,7 @@ class WindowControls {
   WindowControls(Application& app, MessageRouter& messages, const QPointer<ClientArea>& client);
 
   // The template's controls, then the buttons planned before, in tab order, on the new client.
+  // A hidden list box is made when first reached through find().
   void build(const DialogTemplate& tmpl);
   // All controls go with the window's widget; planned buttons stay planned.
   void clear() { items_.clear(); }
@@ -54,8 +59,10 @@ class WindowControls {
   // A control made by the window for id, last in tab order.
   void addLast(int id, QWidget* widget, ControlKind kind);
 
-  const Item* find(int id) const;  // the first with that id in template order, else nullptr
-  bool has(int id) const { return find(id) != nullptr; }
+  // The first with that id in template order, its widget made now if it was not yet; else
+  // nullptr.
+  const Item* find(int id) const;
+  bool has(int id) const;  // without making a widget
   void setText(int id, std::string_view text);
   void setName(int id, std::string_view name);
   std::string text(int id) const;
@@ -79,6 +86,7 @@ class WindowControls {
 
  private:
   Item* find(int id);
+  void make(Item& item) const;
   OwnerDrawButton* buildButton(const ButtonPlan& plan);
   void drawButton(OwnerDrawButton& button, int id, int action);
   void placeLastInTabOrder(QWidget* widget);
@@ -86,7 +94,8 @@ class WindowControls {
   Application& app_;
   MessageRouter& messages_;
   const QPointer<ClientArea>& client_;
-  std::vector<Item> items_;                 // template order, then what was added
+  // Template order, then what was added; a look-up may make an unmade widget.
+  mutable std::vector<Item> items_;
   std::vector<ButtonPlan> pendingButtons_;  // asked for before the window was built
 };
 

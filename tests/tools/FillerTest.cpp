@@ -78,6 +78,8 @@ TEST(Filler, ReadingsAreCountedInAllEightDirectionsAndPalindromesOnce) {
       {{"CATQTAC", "", ""}, "CAT", 2},  // twice
       {{"NOON", "", ""}, "NOON", 1},    // a palindrome reads both ways on the same cells
       {{"DOG", "", ""}, "CAT", 0},
+      {{"QQQQQQQQQQQQQCA", "T", ""}, "CAT", 0},  // a line ends at the edge, never wraps
+      {{"ZQZ", "", "Z"}, "Z", 3},  // one letter: once on each of its cells
   };
   for (const auto& c : kCases) {
     Grid grid{};

@@ -117,6 +117,28 @@ TEST_F(TemplateWindowTest, HiddenControlsAreKnownBeforeTheWindowShows) {
   EXPECT_FALSE(window.itemVisible(106));
 }
 
+// A hidden list box holds only what the program keeps in it, so its widget is made on the
+// first call that reaches it; asking whether it exists makes nothing.
+TEST_F(TemplateWindowTest, AHiddenListBoxIsMadeWhenFirstReachedAsARealList) {
+  TestWindow window(app, "LG_TEST_BAR");
+  ASSERT_TRUE(window.create());
+  window.show();
+  const auto lists = [&] { return window.widget()->findChildren<QListWidget*>().size(); };
+  EXPECT_TRUE(window.hasItem(106));
+  EXPECT_EQ(1, lists());
+  platform::ListBox store = window.listBox(106);
+  ASSERT_NE(nullptr, store.control());
+  EXPECT_EQ(2, lists());
+  store.append("KIWI");
+  EXPECT_EQ(1, window.listBox(106).count());
+  EXPECT_EQ("KIWI", window.listBox(106).text(0));
+  EXPECT_EQ(store.control(), platform::ItemWidget(window, 106));
+  EXPECT_EQ(window.widget(), store.control()->parentWidget());
+  EXPECT_FALSE(store.control()->isVisible());
+  EXPECT_EQ((platform::Rect{334, 422, 366, 488}), window.itemRect(106));
+  EXPECT_EQ(2, lists()) << "made once";
+}
+
 TEST_F(TemplateWindowTest, CaptionComesFromTheTemplateUntilSetAndTheWindowButtonsFromItsStyle) {
   TestWindow window(app, "LG_TEST_BAR");
   window.setup = [](TestWindow& w) {
