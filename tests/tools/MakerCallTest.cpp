@@ -152,7 +152,15 @@ TEST(MakerCall, AListPlacedWithTheHelpOfOtherCoresGivesTheSamePuzzleEveryTime) {
   request.seed = 6;
   const MakeOutcome first = MakePuzzle(request);
   ASSERT_TRUE(first.ok) << first.reason;
-  for (int run = 0; run < 4; ++run) EXPECT_EQ(MakePuzzle(request).puzzle, first.puzzle);
+  // Several at once, so that the threads' timing differs from run to run.
+  std::vector<MakeOutcome> outcomes(6);
+  {
+    std::vector<std::jthread> runs;
+    for (MakeOutcome& outcome : outcomes) {
+      runs.emplace_back([&request, &outcome] { outcome = MakePuzzle(request); });
+    }
+  }
+  for (const MakeOutcome& outcome : outcomes) EXPECT_EQ(outcome.puzzle, first.puzzle);
 }
 
 TEST(MakerCall, TheQuickPlacementMakesThePatientOnesGridForEveryListItPlacesAlone) {

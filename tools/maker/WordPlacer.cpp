@@ -156,9 +156,9 @@ class Search {
     for (const std::string& word : letters) longest_ = std::max(longest_, word.size());
   }
 
-  // Called once, between two restarts, with the work spent and the restarts begun, when the
-  // search has spent after work units: the moment to start the helpers.
-  void onSlow(long after, std::function<void(long, long)> call) {
+  // Called once, between two restarts, with the work spent, the tries spent and the restarts
+  // begun, when the search has spent after work units: the moment to start the helpers.
+  void onSlow(long after, std::function<void(long, long, int)> call) {
     slowAfter_ = after;
     onSlow_ = std::move(call);
   }
@@ -183,7 +183,7 @@ class Search {
     long used = 0;
     int runs = 0;
     while (used < budget && work_ < workLimit_) {
-      if (onSlow_ && work_ >= slowAfter_) std::exchange(onSlow_, nullptr)(work_, runs);
+      if (onSlow_ && work_ >= slowAfter_) std::exchange(onSlow_, nullptr)(work_, used, runs);
       // Once another lane placed every word in an earlier restart, this one cannot win.
       if (race_ && numberOf(runs) > race_->best.load(std::memory_order_relaxed)) break;
       reached_ = race_ ? numberOf(runs) : 0;
@@ -665,7 +665,7 @@ class Search {
   long work_ = 0;
   long workLimit_ = 0;
   long slowAfter_ = 0;
-  std::function<void(long, long)> onSlow_;
+  std::function<void(long, long, int)> onSlow_;
   Race* race_ = nullptr;
   long lane_ = 0;
   long firstRun_ = 0;
@@ -695,9 +695,7 @@ class Search {
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         const PlaceLimits& limits, SearchStop& stop) {
   Search search(letters, level, random, stop);
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  const int helpers = std::min(limits.helpers, std::max(cores, 1) - 1);
-  if (helpers <= 0) return search.run(limits);
+  if (limits.helpers <= 0) return search.run(limits);
 
   // One search beside the first, on a thread of its own.
   struct Helper {
@@ -708,16 +706,23 @@ PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Pr
     long reached = 0;
     std::jthread thread;
   };
-  Race race(limits.helpers + 1);  // the lanes every machine would run, so numbers agree
+  // Every lane runs on every machine, however many cores it has: a missing one might have
+  // placed the words in a lower-numbered restart than those that ran.
+  Race race(limits.helpers + 1);
   search.joinRace(race, 0, 0);
   std::vector<std::unique_ptr<Helper>> started;
+  long missingFrom = std::numeric_limits<long>::max();  // the lowest number a missing lane had
+  long workBefore = 0;   // what the first search had spent when the helpers started
+  long triedBefore = 0;
   // Drawn from a copy, so that the first search draws what it draws without helpers.
   Prng seeds = random;
-  search.onSlow(limits.helpAfter, [&](long spent, long runs) {
+  search.onSlow(limits.helpAfter, [&](long spent, long tried, int runs) {
+    workBefore = spent;
+    triedBefore = tried;
     PlaceLimits rest = limits;
     rest.helpers = 0;
     rest.work = limits.work - spent;
-    for (int k = 1; k <= helpers; ++k) {
+    for (int k = 1; k <= limits.helpers; ++k) {
       auto helper = std::make_unique<Helper>(Helper{Prng(seeds.next()), stop, {}, 0, 0, {}});
       try {
         helper->thread = std::jthread([&letters, level, rest, &race, k, runs, h = helper.get()] {
@@ -728,7 +733,8 @@ PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Pr
           h->reached = lane.reached();
         });
       } catch (const std::system_error&) {
-        break;  // the later lanes would answer for one missing here: none start
+        missingFrom = runs * race.lanes + k;  // no thread to spare: this lane and the later
+        break;                                // ones are missing
       }
       started.push_back(std::move(helper));
     }
@@ -746,7 +752,7 @@ PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Pr
       winner = &helper->outcome;
     }
   }
-  bool certain = !outcome.stopped || search.reached() > best;
+  bool certain = best < missingFrom && (!outcome.stopped || search.reached() > best);
   for (const auto& helper : started) {
     certain = certain && (!helper->outcome.stopped || helper->reached > best);
   }
@@ -764,11 +770,14 @@ PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Pr
     return refused;
   }
   if (winner != &outcome) {
-    const long tried = outcome.tried;
-    const long work = outcome.work;
+    // How far the first search went before it saw it was outranked is a matter of timing:
+    // what the caller goes on with is what the helpers started from plus the winner's own.
+    const Helper& won = **std::find_if(started.begin(), started.end(),
+                                       [&](const auto& h) { return &h->outcome == winner; });
+    random = won.random;
     outcome = std::move(*winner);
-    outcome.tried = tried;
-    outcome.work = work;
+    outcome.tried += triedBefore;
+    outcome.work += workBefore;
   }
   return outcome;
 }
