@@ -56,10 +56,19 @@ void DrawFocusRectangle(DeviceContext& dc, int left, int top, int right, int bot
 
 }  // namespace
 
+// The face is made at the first drawing, with the picture loaded for the face's ratio.
 BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
                            int width, int height, bool isDefault, std::string_view bitmapName)
-    : BitmapButton(parent, id, title, x, y, width, height, isDefault, platform::Bitmap()) {
-  bitmapName_ = std::string(bitmapName);
+    : parent_(parent),
+      id_(id),
+      title_(title),
+      x_(x),
+      y_(y),
+      width_(width),
+      height_(height),
+      isDefault_(isDefault),
+      bitmapName_(bitmapName) {
+  if (bitmapName_.empty()) bitmap = MakeFace(platform::Bitmap(), width, height);
 }
 
 BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
