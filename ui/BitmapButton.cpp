@@ -73,15 +73,9 @@ BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view ti
 
 BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
                            int width, int height, bool isDefault, platform::Bitmap picture)
-    : parent_(parent),
-      id_(id),
-      title_(title),
-      x_(x),
-      y_(y),
-      width_(width),
-      height_(height),
-      isDefault_(isDefault),
-      bitmap(MakeFace(std::move(picture), width, height)) {}
+    : BitmapButton(parent, id, title, x, y, width, height, isDefault, std::string_view()) {
+  bitmap = MakeFace(std::move(picture), width, height);
+}
 
 void BitmapButton::Create() {
   parent_.createOwnerDrawButton(id_, title_, x_, y_, width_, height_, isDefault_);
