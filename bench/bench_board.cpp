@@ -247,6 +247,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
 struct Phase {
   double wall, cpu;
   long peakKiB;  // the process's peak resident memory so far
+  long faults;   // page faults (minor) in the phase
 };
 
 long PeakKiB() {
@@ -263,14 +264,18 @@ long PeakKiB() {
 Phase Lap() {
   static auto last = std::chrono::steady_clock::now();
   static double lastCpu = 0;
+  static long lastFaults = 0;
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   const double cpu = t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
   const auto now = std::chrono::steady_clock::now();
   const Phase phase{std::chrono::duration<double, std::milli>(now - last).count(), cpu - lastCpu,
-                    PeakKiB()};
+                    PeakKiB(), usage.ru_minflt - lastFaults};
   last = now;
   lastCpu = cpu;
+  lastFaults = usage.ru_minflt;
   return phase;
 }
 
@@ -295,21 +300,34 @@ int StartGame(int argc, char** argv, bool phases) {
   const Phase show = lap();
   if (phases) {
     std::printf(
-        "start-up phases, wall / processor ms (peak KiB after): loading %.1f (%ld), Qt %.1f / "
-        "%.1f (%ld), about box %.1f / %.1f (%ld), main window built %.1f / %.1f (%ld), shown "
-        "%.1f / %.1f (%ld)\n",
-        before.cpu, before.peakKiB, qt.wall, qt.cpu, qt.peakKiB, about.wall, about.cpu,
-        about.peakKiB, create.wall, create.cpu, create.peakKiB, show.wall, show.cpu, show.peakKiB);
+        "start-up phases, wall / processor ms (peak KiB after, page faults): loading %.1f (%ld, "
+        "%ld), Qt %.1f / %.1f (%ld, %ld), about box %.1f / %.1f (%ld, %ld), main window built "
+        "%.1f / %.1f (%ld, %ld), shown %.1f / %.1f (%ld, %ld)\n",
+        before.cpu, before.peakKiB, before.faults, qt.wall, qt.cpu, qt.peakKiB, qt.faults,
+        about.wall, about.cpu, about.peakKiB, about.faults, create.wall, create.cpu, create.peakKiB,
+        create.faults, show.wall, show.cpu, show.peakKiB, show.faults);
   }
   std::fflush(stdout);
   std::_Exit(0);
 }
 
-int StartBare(int argc, char** argv) {
+int StartBare(int argc, char** argv, bool phases) {
+  const auto lap = [phases] { return phases ? Lap() : Phase{}; };
+  const Phase before = lap();
   QApplication qt(argc, argv);
+  const Phase started = lap();
   QLabel label(QStringLiteral("Lexigrid"));
   label.show();
   QCoreApplication::processEvents();
+  const Phase shown = lap();
+  if (phases) {
+    std::printf(
+        "bare Qt phases, wall / processor ms (peak KiB after, page faults): loading %.1f (%ld, "
+        "%ld), Qt %.1f / %.1f (%ld, %ld), label shown %.1f / %.1f (%ld, %ld)\n",
+        before.cpu, before.peakKiB, before.faults, started.wall, started.cpu, started.peakKiB,
+        started.faults, shown.wall, shown.cpu, shown.peakKiB, shown.faults);
+  }
+  std::fflush(stdout);
   std::_Exit(0);
 }
 
@@ -393,6 +411,7 @@ StartUpFigures TimeStartUp(const char* self) {
       f.display, f.gameCpu, f.bareCpu, f.cpu, f.gameKiB, f.bareKiB, f.memory, f.wall);
   std::fflush(stdout);
   TimeRun(self, "--start-phases", env);
+  TimeRun(self, "--start-bare-phases", env);
   return f;
 }
 
@@ -466,7 +485,9 @@ void PrintSummary(const RatioFigures& two, const StartUpFigures& start) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--start-game") == 0) return StartGame(argc, argv, false);
   if (argc > 1 && std::strcmp(argv[1], "--start-phases") == 0) return StartGame(argc, argv, true);
-  if (argc > 1 && std::strcmp(argv[1], "--start-bare") == 0) return StartBare(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--start-bare") == 0) return StartBare(argc, argv, false);
+  if (argc > 1 && std::strcmp(argv[1], "--start-bare-phases") == 0)
+    return StartBare(argc, argv, true);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const bool child = std::getenv("LEXIGRID_BENCH_RATIO_RUN") != nullptr;
 

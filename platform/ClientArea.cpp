@@ -3,6 +3,7 @@
 #include "platform/internal/ClientArea.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -45,7 +46,16 @@ QEvent::Type ClientArea::presentRequestType() {
   return type;
 }
 
+QEvent::Type ClientArea::iconRequestType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 bool ClientArea::event(QEvent* event) {
+  if (event->type() == iconRequestType()) {
+    if (owner_) owner_->icon.give(*this);
+    return true;
+  }
   if (event->type() == presentRequestType()) {
     if (owner_) owner_->picture.flushPresented();
     return true;
@@ -83,6 +93,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   if (!owner_) return;
   QPainter painter(this);
   owner_->picture.show(painter, event->rect());
+  // Once the first paint is on the screen, the desktop gets the window's icon.
+  if (owner_->icon.due()) QCoreApplication::postEvent(this, new QEvent(iconRequestType()));
 }
 
 void ClientArea::sendMouse(Msg msg, QMouseEvent* event) {

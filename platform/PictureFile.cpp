@@ -72,9 +72,13 @@ QImage ReadBmp(const QByteArray& bytes) {
     // One loop per depth, so that the choice is made once a row and not once a pixel.
     switch (bits) {
       case 4:
-        for (int x = 0; x < width; ++x) {
-          out[x] = palette[(x % 2 == 0) ? in[x / 2] >> 4 : in[x / 2] & 0x0F];
+        // Two pixels a byte, the left one in the high half.
+        for (int x = 0; x + 1 < width; x += 2) {
+          const std::uint8_t two = in[x / 2];
+          out[x] = palette[two >> 4];
+          out[x + 1] = palette[two & 0x0F];
         }
+        if (width % 2 != 0) out[width - 1] = palette[in[width / 2] >> 4];
         break;
       case 8:
         for (int x = 0; x < width; ++x) out[x] = palette[in[x]];

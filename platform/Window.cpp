@@ -4,7 +4,6 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPalette>
 #include <QString>
 
@@ -17,7 +16,6 @@
 #include "platform/internal/ClientArea.h"
 #include "platform/DeviceContext.h"
 #include "platform/internal/GuardedCall.h"
-#include "platform/internal/IconResource.h"
 #include "platform/internal/PixelColour.h"
 #include "platform/internal/PlatformText.h"
 #include "platform/internal/QtRect.h"
@@ -132,6 +130,8 @@ void Window::show() {
   Impl& d = *impl_;
   if (!d.client) return;
   if (d.modal) d.client->setWindowModality(Qt::ApplicationModal);
+  // The window's icon goes to the desktop after its first paint.
+  if (!d.shownOnce) d.icon.hold();
   d.client->show();
   // Offscreen has no stacking order and says so on every raise.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) d.client->raise();
@@ -222,9 +222,7 @@ std::string Window::caption() const { return impl_->captionText; }
 
 void Window::setIcon(std::string_view iconName) {
   impl_->iconName = std::string(iconName);
-  if (!impl_->client) return;
-  const QIcon icon = LoadWindowIcon(iconName);
-  if (!icon.isNull()) impl_->client->setWindowIcon(icon);
+  if (impl_->client) impl_->icon.set(*impl_->client, iconName);
 }
 
 Rect Window::windowRect() const {

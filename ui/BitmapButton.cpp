@@ -56,14 +56,9 @@ void DrawFocusRectangle(DeviceContext& dc, int left, int top, int right, int bot
 
 }  // namespace
 
+// The face is made at the first drawing, with the picture loaded for the face's ratio.
 BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
                            int width, int height, bool isDefault, std::string_view bitmapName)
-    : BitmapButton(parent, id, title, x, y, width, height, isDefault, platform::Bitmap()) {
-  bitmapName_ = std::string(bitmapName);
-}
-
-BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
-                           int width, int height, bool isDefault, platform::Bitmap picture)
     : parent_(parent),
       id_(id),
       title_(title),
@@ -72,7 +67,15 @@ BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view ti
       width_(width),
       height_(height),
       isDefault_(isDefault),
-      bitmap(MakeFace(std::move(picture), width, height)) {}
+      bitmapName_(bitmapName) {
+  if (bitmapName_.empty()) bitmap = MakeFace(platform::Bitmap(), width, height);
+}
+
+BitmapButton::BitmapButton(platform::Window& parent, int id, std::string_view title, int x, int y,
+                           int width, int height, bool isDefault, platform::Bitmap picture)
+    : BitmapButton(parent, id, title, x, y, width, height, isDefault, std::string_view()) {
+  bitmap = MakeFace(std::move(picture), width, height);
+}
 
 void BitmapButton::Create() {
   parent_.createOwnerDrawButton(id_, title_, x_, y_, width_, height_, isDefault_);

@@ -50,7 +50,8 @@ class BitmapButton {
   bool isDefault_;
   std::string bitmapName_;  // the picture's resource; empty when it was given
   double loadedRatio_ = 0;  // the ratio bitmapName_ was last loaded for; 0 before the first
-  platform::Bitmap bitmap;  // the whole face: the picture on kButtonFace
+  platform::Bitmap bitmap;  // the whole face: the picture on kButtonFace; a named picture's is
+                            // made when first drawn
   std::int16_t pressed = 0;
 };
 

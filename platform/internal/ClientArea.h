@@ -26,6 +26,7 @@ class ClientArea : public QWidget {
 
   static QEvent::Type paintRequestType();
   static QEvent::Type presentRequestType();
+  static QEvent::Type iconRequestType();
 
  protected:
   bool event(QEvent* event) override;

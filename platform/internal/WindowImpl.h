@@ -10,6 +10,7 @@
 #include "platform/internal/ClientArea.h"
 #include "platform/internal/MessageRouter.h"
 #include "platform/internal/WindowControls.h"
+#include "platform/internal/WindowIcon.h"
 #include "platform/internal/WindowPicture.h"
 #include "platform/internal/WindowTimers.h"
 
@@ -34,6 +35,7 @@ struct Window::Impl {
   std::string captionText;  // the game's own bytes, shown decoded
   bool captionSet = false;  // by setCaption(); else the template's caption
   std::string iconName;
+  WindowIcon icon;  // the icon of iconName on the client, once set
   bool shownOnce = false;
 
   QPointer<ClientArea> client;   // the top-level widget; null until created and after destroy

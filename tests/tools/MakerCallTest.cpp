@@ -12,6 +12,7 @@
 #include "tools/maker/PuzzleMaker.h"
 #include "tools/maker/PuzzleWriter.h"
 #include "tools/maker/WordList.h"
+#include "tools/maker/WordPlacer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/TestFolder.h"
 
@@ -60,6 +61,28 @@ TEST(MakerCall, AStopAskedFromAnotherThreadEndsTheSearch) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.reason, "stopped before the puzzle was made");
+}
+
+TEST(MakerCall, AStopEndsTheSearchesOnOtherCoresToo) {
+  // Searches beside the first with no end of their own: only the stop can end them.
+  const MakeRequest endless = EndlessRequest();
+  std::vector<std::string> letters;
+  for (const MakerWord& word : endless.words) letters.push_back(word.letters);
+  PlaceLimits limits;
+  limits.budget = 1L << 40;
+  limits.hopelessAfter = limits.budget;
+  limits.helpers = 3;
+  limits.helpAfter = 0;
+  std::stop_source source;
+  SearchStop stop(source.get_token(), std::nullopt);
+  Prng random(5);
+  PlaceOutcome outcome;
+  std::jthread run([&] { outcome = PlaceWords(letters, Level::Easy, random, limits, stop); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  source.request_stop();
+  run.join();
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_TRUE(outcome.stopped);
 }
 
 TEST(MakerCall, AStopAskedBeforehandMakesNothingAndAnUnaskedOneChangesNothing) {
@@ -114,9 +137,36 @@ TEST(MakerCall, TheReasonNamesWordsThatCannotShareAGrid) {
   EXPECT_EQ(outcome.reason, outcome.problem);
 }
 
-TEST(MakerCall, TheQuickPlacementMakesThePatientOnesGridForEveryListItPlaces) {
-  // The quick one only gives up sooner: the bundled book's lists, made patiently, and any
-  // list placed within the quick budget give the same grid either way.
+TEST(MakerCall, AListPlacedWithTheHelpOfOtherCoresGivesTheSamePuzzleEveryTime) {
+  // The quick placement calls on more cores for this one (the first search alone places it
+  // later, another way): which search ends first must not decide the grid.
+  MakeRequest request;
+  request.words = Words({"WIZARD",  "NOODLE",  "SUMMIT",   "PIRATE",  "STATUE",   "WALNUT",
+                         "BAMBOO",  "CELERY",  "WAGON",    "GOBLET",  "NUTMEG",   "FOREST",
+                         "LIBRARY", "YACHT",   "OLIVE",    "BUTTON",  "WILLOW",   "KETTLE",
+                         "SUNSHINE", "MEADOW", "MONSOON",  "CANDLE",  "CURTAIN",  "GARDEN",
+                         "DIAMOND", "CANYON",  "FOUNTAIN", "PILLOW",  "HORIZON",  "GINGER",
+                         "ORCHARD", "PENGUIN", "QUINCE",   "QUARTZ",  "GRAVITY",  "WHEAT",
+                         "WHISTLE", "FOSSIL",  "FOGHORN",  "MAGNET"});
+  request.level = Level::Easy;
+  request.seed = 6;
+  const MakeOutcome first = MakePuzzle(request);
+  ASSERT_TRUE(first.ok) << first.reason;
+  // Several at once, so that the threads' timing differs from run to run.
+  std::vector<MakeOutcome> outcomes(6);
+  {
+    std::vector<std::jthread> runs;
+    for (MakeOutcome& outcome : outcomes) {
+      runs.emplace_back([&request, &outcome] { outcome = MakePuzzle(request); });
+    }
+  }
+  for (const MakeOutcome& outcome : outcomes) EXPECT_EQ(outcome.puzzle, first.puzzle);
+}
+
+TEST(MakerCall, TheQuickPlacementMakesThePatientOnesGridForEveryListItPlacesAlone) {
+  // The quick one gives up sooner, and calls on more cores for a list it has not placed
+  // within a few milliseconds: the bundled book's lists, made patiently, and any list it
+  // places before that give the same grid either way.
   for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
       MakeRequest request;

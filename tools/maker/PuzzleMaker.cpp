@@ -105,6 +105,8 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
       if (quick) {
         limits.hopelessAfter = remaining;
         limits.hopelessWork = kQuickHopelessWork;
+        limits.helpers = kQuickHelpers;
+        limits.helpAfter = kQuickHelpAfter;
       } else {
         limits.hopelessAfter = remaining / 20;  // as the patient placement always did
       }

@@ -3,8 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace lexigrid::maker {
 
@@ -132,12 +139,40 @@ struct Cells {
   }
 };
 
+// Searches side by side, each with a generator of its own, number their restarts in one
+// sequence, taking turns: restart r of lane k is number r * lanes + k. The outcome is that of
+// the lowest number that places every word, whichever lane gets there first in time, so it
+// is the same on every machine; a lane stops once its next number is above the best so far.
+struct Race {
+  explicit Race(long count) : lanes(count) {}
+  const long lanes;
+  std::atomic<long> best{std::numeric_limits<long>::max()};
+};
+
 class Search {
  public:
   Search(const std::vector<std::string>& letters, Level level, Prng& random, SearchStop& stop)
       : letters_(letters), steps_(StepsOf(level)), random_(random), stop_(stop) {
     for (const std::string& word : letters) longest_ = std::max(longest_, word.size());
   }
+
+  // Called once, between two restarts, with the work spent, the tries spent and the restarts
+  // begun, when the search has spent after work units: the moment to start the helpers.
+  void onSlow(long after, std::function<void(long, long, int)> call) {
+    slowAfter_ = after;
+    onSlow_ = std::move(call);
+  }
+
+  // Makes this search lane lane of race, its first restart counted as restart firstRun.
+  void joinRace(Race& race, long lane, long firstRun) {
+    race_ = &race;
+    lane_ = lane;
+    firstRun_ = firstRun;
+  }
+  // The race number of the restart that placed every word (complete outcomes only).
+  long won() const { return won_; }
+  // The race number of the restart the search was in when stop came due.
+  long reached() const { return reached_; }
 
   PlaceOutcome run(const PlaceLimits& limits) {
     const long budget = limits.budget;
@@ -148,6 +183,10 @@ class Search {
     long used = 0;
     int runs = 0;
     while (used < budget && work_ < workLimit_) {
+      if (onSlow_ && work_ >= slowAfter_) std::exchange(onSlow_, nullptr)(work_, used, runs);
+      // Once another lane placed every word in an earlier restart, this one cannot win.
+      if (race_ && numberOf(runs) > race_->best.load(std::memory_order_relaxed)) break;
+      reached_ = race_ ? numberOf(runs) : 0;
       dense_ = runs++ >= kSpreadRuns;
       const long limit = std::min(RunTries(letters_.size()), budget - used);
       long tries = 0;
@@ -157,6 +196,12 @@ class Search {
       outcome.tried = used;
       outcome.work = work_;
       if (done) {
+        if (race_) {
+          won_ = reached_;
+          long best = race_->best.load(std::memory_order_relaxed);
+          while (won_ < best && !race_->best.compare_exchange_weak(best, won_)) {
+          }
+        }
         outcome.complete = true;
         outcome.grid = grid_;
         outcome.placements.resize(letters_.size());
@@ -331,6 +376,8 @@ class Search {
     }
     return blocking;
   }
+
+  long numberOf(int run) const { return (firstRun_ + run) * race_->lanes + lane_; }
 
   // True when every letter of word matches or lands on an empty cell at p.
   bool fitsNow(const Placement& p, const std::string& word) const {
@@ -617,6 +664,13 @@ class Search {
   // that a limit in work is close to a limit in time.
   long work_ = 0;
   long workLimit_ = 0;
+  long slowAfter_ = 0;
+  std::function<void(long, long, int)> onSlow_;
+  Race* race_ = nullptr;
+  long lane_ = 0;
+  long firstRun_ = 0;
+  long won_ = 0;
+  long reached_ = 0;
   bool dense_ = false;
   std::size_t longest_ = 0;  // letters in the longest word
   Cells emptyCells_;
@@ -640,7 +694,92 @@ class Search {
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,
                         const PlaceLimits& limits, SearchStop& stop) {
-  return Search(letters, level, random, stop).run(limits);
+  Search search(letters, level, random, stop);
+  if (limits.helpers <= 0) return search.run(limits);
+
+  // One search beside the first, on a thread of its own.
+  struct Helper {
+    Prng random;
+    SearchStop stop;
+    PlaceOutcome outcome;
+    long won = 0;
+    long reached = 0;
+    std::jthread thread;
+  };
+  // Every lane runs on every machine, however many cores it has: a missing one might have
+  // placed the words in a lower-numbered restart than those that ran.
+  Race race(limits.helpers + 1);
+  search.joinRace(race, 0, 0);
+  std::vector<std::unique_ptr<Helper>> started;
+  long missingFrom = std::numeric_limits<long>::max();  // the lowest number a missing lane had
+  long workBefore = 0;   // what the first search had spent when the helpers started
+  long triedBefore = 0;
+  // Drawn from a copy, so that the first search draws what it draws without helpers.
+  Prng seeds = random;
+  search.onSlow(limits.helpAfter, [&](long spent, long tried, int runs) {
+    workBefore = spent;
+    triedBefore = tried;
+    PlaceLimits rest = limits;
+    rest.helpers = 0;
+    rest.work = limits.work - spent;
+    for (int k = 1; k <= limits.helpers; ++k) {
+      auto helper = std::make_unique<Helper>(Helper{Prng(seeds.next()), stop, {}, 0, 0, {}});
+      try {
+        helper->thread = std::jthread([&letters, level, rest, &race, k, runs, h = helper.get()] {
+          Search lane(letters, level, h->random, h->stop);
+          lane.joinRace(race, k, runs);
+          h->outcome = lane.run(rest);
+          h->won = lane.won();
+          h->reached = lane.reached();
+        });
+      } catch (const std::system_error&) {
+        missingFrom = runs * race.lanes + k;  // no thread to spare: this lane and the later
+        break;                                // ones are missing
+      }
+      started.push_back(std::move(helper));
+    }
+  });
+  PlaceOutcome outcome = search.run(limits);
+  for (const auto& helper : started) helper->thread.join();
+
+  // The lowest-numbered restart that placed every word wins, unless a lane stopped early
+  // might have placed them in a lower one.
+  PlaceOutcome* winner = outcome.complete ? &outcome : nullptr;
+  long best = outcome.complete ? search.won() : std::numeric_limits<long>::max();
+  for (const auto& helper : started) {
+    if (helper->outcome.complete && helper->won < best) {
+      best = helper->won;
+      winner = &helper->outcome;
+    }
+  }
+  bool certain = best < missingFrom && (!outcome.stopped || search.reached() > best);
+  for (const auto& helper : started) {
+    certain = certain && (!helper->outcome.stopped || helper->reached > best);
+  }
+  if (winner == nullptr) return outcome;
+  if (!certain) {
+    PlaceOutcome refused;
+    refused.tried = outcome.tried;
+    refused.work = outcome.work;
+    refused.stopped = true;
+    // The words the deepest try of a lane that did not place them all left out.
+    refused.unplaced = outcome.unplaced;
+    for (const auto& helper : started) {
+      if (refused.unplaced.empty()) refused.unplaced = helper->outcome.unplaced;
+    }
+    return refused;
+  }
+  if (winner != &outcome) {
+    // How far the first search went before it saw it was outranked is a matter of timing:
+    // what the caller goes on with is what the helpers started from plus the winner's own.
+    const Helper& won = **std::find_if(started.begin(), started.end(),
+                                       [&](const auto& h) { return &h->outcome == winner; });
+    random = won.random;
+    outcome = std::move(*winner);
+    outcome.tried += triedBefore;
+    outcome.work += workBefore;
+  }
+  return outcome;
 }
 
 PlaceOutcome PlaceWords(const std::vector<std::string>& letters, Level level, Prng& random,

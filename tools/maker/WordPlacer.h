@@ -35,6 +35,14 @@ struct PlaceLimits {
   long hopelessAfter = kPlacementBudget / 20;
   long work = std::numeric_limits<long>::max();
   long hopelessWork = std::numeric_limits<long>::max();
+  // Once the search has spent helpAfter work units without placing every word, helpers
+  // more searches, each from a generator of its own and with the work left, go on beside it
+  // on threads of their own. Their restarts are numbered in turn, and the outcome is the
+  // lowest-numbered restart that places every word, whichever thread gets there first, so
+  // the grid is the same on every machine (one with fewer cores only takes longer). None,
+  // as the patient placement always was.
+  int helpers = 0;
+  long helpAfter = std::numeric_limits<long>::max();
 };
 
 struct PlaceOutcome {

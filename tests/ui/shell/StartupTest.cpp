@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <utility>
@@ -63,6 +65,23 @@ TEST_F(StartupTest, MainWindowIconIsTheLogoWithItsLargerDrawings) {
     ASSERT_FALSE(logo.isNull()) << file;
     EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), logo) << file;
   }
+  window->destroy();
+}
+
+// The desktop is told of the icon once the main window's first paint is on the screen, and
+// then of every drawing.
+TEST_F(StartupTest, TheDesktopGetsTheIconAfterTheMainWindowsFirstPaint) {
+  Answer(Click("Ok"));
+  PuzzleApp puzzleApp(app, state);
+  std::unique_ptr<BoardWindow> window = puzzleApp.InitMainWindow();
+  ASSERT_TRUE(window->create());
+  window->show();
+  const QWindow* desktop = window->widget()->windowHandle();
+  ASSERT_NE(desktop, nullptr);
+  EXPECT_TRUE(desktop->icon().availableSizes().isEmpty());
+  const QList<QSize> drawings{{32, 32}, {64, 64}, {96, 96}, {48, 48}, {256, 256}};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return desktop->icon().availableSizes() == drawings; }));
+  EXPECT_EQ(window->widget()->windowIcon().availableSizes(), drawings);
   window->destroy();
 }
 
