@@ -28,11 +28,6 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 1;
 
-// When the quick placement gives up, counted from the command's start, if the machine is slow
-// or busy: its work limit ends it sooner on an idle one. With the program's loading before and
-// the writing after, the answer comes within about 100 ms of the process starting. The time
-// only decides when to give up; a puzzle made is the seed's own.
-constexpr std::chrono::milliseconds kQuickAnswer{80};
 
 struct NewOptions {
   std::string book;
@@ -286,7 +281,7 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
   if (options.placement == PlacementMethod::Quick) {
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
-    request.timeLimit = std::max(kQuickAnswer - spent, std::chrono::milliseconds(0));
+    request.timeLimit = std::max(kQuickAnswerTime - spent, std::chrono::milliseconds(0));
   }
   const MakeOutcome made = MakePuzzle(request);
   if (!made.ok) {

@@ -58,6 +58,13 @@ inline constexpr long kQuickHopelessWork = 3000000;
 inline constexpr int kQuickHelpers = 11;
 inline constexpr long kQuickHelpAfter = 300000;
 
+// How long a quick making may keep anyone waiting before it gives up, if the machine is slow,
+// busy or has few cores for the twelve searches: the work limit ends it sooner where they run
+// side by side. The command counts it from its own start (with the loading before and the
+// writing after, the answer comes within about 100 ms of the process starting), the studio
+// from each edit. It only decides when to give up; a puzzle made is the request's own.
+inline constexpr std::chrono::milliseconds kQuickAnswerTime{80};
+
 // How many fresh picks --pick may draw when a pick cannot be placed.
 inline constexpr int kPickAttempts = 8;
 

@@ -23,6 +23,7 @@ maker::MakeRequest MakeRequestOf(const PreviewRequest& request, std::stop_token 
   made.pick = request.pick;
   made.blocked = request.blocked;
   made.stop = std::move(stop);
+  made.timeLimit = maker::kQuickAnswerTime;
   return made;
 }
 
