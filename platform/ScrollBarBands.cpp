@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // Device rows of one band: Qt shares out a fill of 96 rows or more.
-constexpr int kBandDeviceRows = 64;
+constexpr int kBandDeviceRows = 95;
 
 }  // namespace
 
