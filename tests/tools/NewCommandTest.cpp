@@ -145,6 +145,23 @@ TEST(NewCommand, AListThatDoesNotFitSaysHowManyDidAndSuggestsPick) {
   EXPECT_TRUE(folder.names().empty());
 }
 
+TEST(NewCommand, TheAdviceAfterARefusalOffersAHarderLevelOnlyBelowHard) {
+  // clang-format off
+  const struct { const char* level; const char* advice; } cases[] = {
+    {"easy",   "fewer or shorter words, another --seed, or a harder --level\n"},
+    {"medium", "fewer or shorter words, another --seed, or a harder --level\n"},
+    {"hard",   "fewer or shorter words or another --seed\n"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    TestFolder folder;
+    const MakerRun run = Maker(New(folder, "LONG", "Long words", UnplaceableWords(),
+                                   {"--level", c.level}));
+    EXPECT_EQ(run.status, 1) << c.level;
+    EXPECT_TRUE(run.err.ends_with(c.advice)) << c.level << ": " << run.err;
+  }
+}
+
 TEST(NewCommand, AnEntryMadeAgainIsReplacedWhereItStandsNotDoubled) {
   TestFolder folder;
   ASSERT_EQ(Maker(New(folder, "ZOO", "Zoo", kZooWords)).status, 0);

@@ -291,7 +291,12 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
       const std::size_t fitted = wanted - std::min(wanted, made.unplaced.size());
       err << "; try";
       if (fitted > 0) err << " --pick " << fitted << " or";
-      err << " fewer or shorter words, another --seed, or a harder --level";
+      err << " fewer or shorter words";
+      if (options.level == Level::Hard) {
+        err << " or another --seed";  // hard already allows every direction
+      } else {
+        err << ", another --seed, or a harder --level";
+      }
     }
     err << '\n';
     return kExitFailed;
