@@ -276,15 +276,13 @@ TEST_F(ListBoxTest, TheScrollBarDrawnWithTheListIsTheBarDrawnAlone) {
   const QRect place(bar->mapTo(window.widget(), QPoint(0, 0)), bar->size());
   struct Case {
     const char* name;
-    int value;  // 0 top, 1 middle, 2 end
+    double at;  // the share of the bar's range scrolled
   };
   // clang-format off
-  const Case cases[] = {{"at the top", 0}, {"in the middle", 1}, {"at the end", 2}, {"back at the top", 0}};
+  const Case cases[] = {{"at the top", 0}, {"in the middle", 0.5}, {"at the end", 1}, {"back at the top", 0}};
   // clang-format on
   for (const Case& c : cases) {
-    bar->setValue(c.value == 0 ? bar->minimum()
-                               : c.value == 1 ? (bar->minimum() + bar->maximum()) / 2
-                                              : bar->maximum());
+    bar->setValue(bar->minimum() + static_cast<int>(c.at * (bar->maximum() - bar->minimum())));
     const QImage withList =
         window.widget()->grab().toImage().copy(place).convertToFormat(QImage::Format_RGB32);
     const QImage alone = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
