@@ -355,14 +355,21 @@ RunCost TimeRun(const char* self, const char* mode, const std::vector<char*>& en
   return cost;
 }
 
-double Median(std::vector<double> v) {
+// The value a share q (0 to 1) of v lies at or below: 0.5 is the median.
+double Quantile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+  return v.empty() ? 0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
+double Median(std::vector<double> v) { return Quantile(std::move(v), 0.5); }
+
+// Paired runs of the game and the bare program for the start-up figures.
+constexpr int kStartUpPairs = 31;
 
 struct StartUpFigures {
   const char* display = "offscreen";
   double wall = 0, cpu = 0, memory = 0;  // game / bare, medians of paired runs
+  double cpuLow = 0, cpuHigh = 0;        // the middle half of the pairs' processor ratios
+  int pairs = 0;
   double gameCpu = 0, bareCpu = 0, gameKiB = 0, bareKiB = 0;
 };
 
@@ -385,7 +392,9 @@ StartUpFigures TimeStartUp(const char* self) {
   }
   env.push_back(nullptr);
   std::vector<double> wall, cpu, memory, gameCpu, bareCpu, gameKiB, bareKiB;
-  for (int i = 0; i < 15; ++i) {
+  // A machine shared with other work moves single runs by a fifth: enough pairs that the
+  // median holds still, and the middle half of the ratios shown beside it.
+  for (int i = 0; i < kStartUpPairs; ++i) {
     const RunCost game = TimeRun(self, "--start-game", env);
     const RunCost bare = TimeRun(self, "--start-bare", env);
     if (game.wall < 0 || bare.wall <= 0 || bare.cpu <= 0 || bare.peakKiB <= 0) continue;
@@ -399,16 +408,21 @@ StartUpFigures TimeStartUp(const char* self) {
   }
   f.wall = Median(wall);
   f.cpu = Median(cpu);
+  f.cpuLow = Quantile(cpu, 0.25);
+  f.cpuHigh = Quantile(cpu, 0.75);
+  f.pairs = static_cast<int>(cpu.size());
   f.memory = Median(memory);
   f.gameCpu = Median(gameCpu);
   f.bareCpu = Median(bareCpu);
   f.gameKiB = Median(gameKiB);
   f.bareKiB = Median(bareKiB);
   std::printf(
-      "start-up to the shown main window on %s, median of 15 pairs: processor %.1f ms against "
-      "bare Qt %.1f ms, %.2f times (goal at most 1.15); peak memory %.0f KiB against %.0f KiB, "
-      "%.2f times (goal at most 1.15); wall clock %.2f times\n",
-      f.display, f.gameCpu, f.bareCpu, f.cpu, f.gameKiB, f.bareKiB, f.memory, f.wall);
+      "start-up to the shown main window on %s, median of %d pairs: processor %.1f ms against "
+      "bare Qt %.1f ms, %.2f times (middle half of the pairs %.2f-%.2f; goal at most 1.15); "
+      "peak memory %.0f KiB against %.0f KiB, %.2f times (goal at most 1.15); wall clock %.2f "
+      "times\n",
+      f.display, f.pairs, f.gameCpu, f.bareCpu, f.cpu, f.cpuLow, f.cpuHigh, f.gameKiB, f.bareKiB,
+      f.memory, f.wall);
   std::fflush(stdout);
   TimeRun(self, "--start-phases", env);
   TimeRun(self, "--start-bare-phases", env);
