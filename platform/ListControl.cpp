@@ -2,6 +2,7 @@
 #include "platform/internal/ListControl.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QEvent>
 #include <QPainter>
 
@@ -11,6 +12,7 @@
 #include "platform/internal/ApplicationImpl.h"
 #include "platform/internal/ClientArea.h"
 #include "platform/internal/DeviceOutline.h"
+#include "platform/internal/ScrollBarBands.h"
 #include "platform/internal/WindowImpl.h"
 
 namespace platform {
@@ -68,10 +70,16 @@ void ListControl::showBorder() {
 
 // The list's own paint (the frame's, not the rows', which are the viewport's) is the border.
 bool ListControl::event(QEvent* event) {
-  if (event->type() != QEvent::Paint || !border_) return QListWidget::event(event);
+  if (event->type() != QEvent::Paint) return QListWidget::event(event);
+  const bool done = border_ || QListWidget::event(event);
   QPainter painter(this);
-  DrawDeviceOutline(painter, *this, 0, Qt::black);
-  return true;
+  if (border_) DrawDeviceOutline(painter, *this, 0, Qt::black);
+  if (bands_) bands_->paintFrom(*this, painter, static_cast<QPaintEvent*>(event)->region());
+  return done;
+}
+
+void ListControl::paintBarInBands() {
+  if (!bands_) bands_ = ScrollBarBands::Install(*verticalScrollBar());
 }
 
 void ListControl::paintEvent(QPaintEvent* event) {

@@ -32,6 +32,7 @@ QWidget* MakeListBox(const ControlTemplate& c, ClientArea& client) {
   list->setSortingEnabled(false);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  if (c.style & style::kVScroll) list->paintBarInBands();
   if (!(c.style & style::kVScroll)) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else if (c.style & style::kDisableNoScroll) {

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class ScrollBarBands;
+
 // A list box selects a row with the left button and the keyboard only: presses, releases,
 // double clicks and drags of the right or middle button reach no row and change nothing.
 // While it has the focus, and once the player has moved the focus with the keyboard, a
@@ -16,6 +18,8 @@ class ListControl : public QListWidget {
   // A black one-pixel line round the list, inside its rectangle, equally thick on every side
   // at any device pixel ratio (DeviceOutline.h); the rows and the scroll bar lie inside it.
   void showBorder();
+  // The vertical scroll bar is drawn with the list's paints, in bands (ScrollBarBands.h).
+  void paintBarInBands();
 
  protected:
   bool event(QEvent* event) override;
@@ -29,6 +33,7 @@ class ListControl : public QListWidget {
 
  private:
   bool border_ = false;
+  ScrollBarBands* bands_ = nullptr;  // owned by the vertical scroll bar
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // ListBoxTest.cpp: list boxes: entries, selection through the handle without notification,
-// the player's clicks and arrow keys with it, and the selected text cut to a length.
+// the player's clicks and arrow keys with it, the selected text cut to a length, and the scroll
+// bar drawn with the list.
+#include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "PlatformFixture.h"
 #include "platform/ListBox.h"
@@ -256,6 +259,35 @@ TEST_F(ListBoxTest, AHandleOntoNothingDoesNothing) {
   EXPECT_EQ("kept", buffer);
   EXPECT_EQ(0, none.count());
   EXPECT_EQ(-1, none.selectedIndex());
+}
+
+// The list draws its scroll bar in bands of rows; each picture of the window must show the
+// bar exactly as the bar alone draws itself, wherever it stands, and a paint of the bar taken
+// by the list's must not take a later one of the bar alone.
+TEST_F(ListBoxTest, TheScrollBarDrawnWithTheListIsTheBarDrawnAlone) {
+  platform::ListBox list = window.listBox(202);
+  for (int i = 0; i < 40; ++i) list.append(("ENTRY " + std::to_string(i)).c_str());
+  window.show();
+  QCoreApplication::processEvents();
+  auto* widget = static_cast<QListWidget*>(platform::ItemWidget(window, 202));
+  QScrollBar* bar = widget->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_GT(bar->height(), 95) << "a bar of more than one band";
+  const QRect place(bar->mapTo(window.widget(), QPoint(0, 0)), bar->size());
+  struct Case {
+    const char* name;
+    double at;  // the share of the bar's range scrolled
+  };
+  // clang-format off
+  const Case cases[] = {{"at the top", 0}, {"in the middle", 0.5}, {"at the end", 1}, {"back at the top", 0}};
+  // clang-format on
+  for (const Case& c : cases) {
+    bar->setValue(bar->minimum() + static_cast<int>(c.at * (bar->maximum() - bar->minimum())));
+    const QImage withList =
+        window.widget()->grab().toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+    const QImage alone = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(alone, withList) << c.name;
+  }
 }
 
 }  // namespace
