@@ -91,7 +91,7 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
 }
 
 std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::MakeOutcome& outcome,
-                                         std::size_t wanted) {
+                                         std::size_t wanted, maker::Level level) {
   const std::vector<std::string_view> lines = FieldLines(text);
   std::vector<WordProblem> problems;
   if (!outcome.problem.empty()) {
@@ -105,7 +105,8 @@ std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::Mak
                              : outcome.reason;
   sentence += "; try ";
   if (fitted > 0) sentence += "using " + std::to_string(fitted) + " of the words, ";
-  sentence += "fewer or shorter words, Shuffle, or a harder level";
+  sentence += level == maker::Level::Hard ? "fewer or shorter words, or Shuffle"
+                                          : "fewer or shorter words, Shuffle, or a harder level";
   problems.push_back({sentence, -1});
   for (const std::string& word : outcome.unplaced) {
     problems.push_back({Quoted(word) + " was left out", LineOf(lines, word)});

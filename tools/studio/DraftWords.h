@@ -35,9 +35,9 @@ DraftWords ReadDraftWords(std::string_view text, std::optional<std::size_t> pick
 
 // The lines of the field that the problems of outcome (a failed making of draft) concern:
 // the words left out, or the words the maker's problem names; with the maker's sentence and
-// what to try.
+// what to try at the draft's level (a harder level only below hard).
 std::vector<WordProblem> OutcomeProblems(std::string_view text, const maker::MakeOutcome& outcome,
-                                         std::size_t wanted);
+                                         std::size_t wanted, maker::Level level);
 
 // The blocked readings a grid shows outside the list's own words (the maker's
 // ShownBlockedReadings), each word once as a warning with no line of the field; cells gets

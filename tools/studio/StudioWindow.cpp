@@ -468,7 +468,8 @@ void StudioWindow::previewMade(const PreviewRequest& request, const maker::MakeO
     shownRequest_.reset();
     grid_->clearPuzzle();
     const std::size_t wanted = request.pick ? *request.pick : request.words.size();
-    showProblems(OutcomeProblems(ToUtf8(words_->toPlainText()), outcome, wanted));
+    showProblems(
+        OutcomeProblems(ToUtf8(words_->toPlainText()), outcome, wanted, request.level));
     statusBar()->showMessage(QStringLiteral("The words do not fit in one grid yet"));
   } else {
     shown_ = outcome.puzzle;

@@ -63,16 +63,31 @@ TEST(OutcomeProblems, NamesEveryWordLeftOutOnItsLine) {
   maker::MakeOutcome outcome;
   outcome.unplaced = {"cherry", "melon"};
   const std::vector<WordProblem> problems =
-      OutcomeProblems("apple\ncherry\n\nmelon\n", outcome, 3);
+      OutcomeProblems("apple\ncherry\n\nmelon\n", outcome, 3, maker::Level::Medium);
   EXPECT_EQ((std::vector<int>{-1, 1, 3}), ProblemLines(problems));
   EXPECT_NE(std::string::npos, problems[0].text.find("1 of the 3 fitted")) << problems[0].text;
-  EXPECT_NE(std::string::npos, problems[0].text.find("harder level")) << problems[0].text;
+}
+
+TEST(OutcomeProblems, AHarderLevelIsOfferedOnlyBelowHard) {
+  maker::MakeOutcome outcome;
+  outcome.unplaced = {"melon"};
+  // clang-format off
+  const struct { maker::Level level; const char* advice; } cases[] = {
+    {maker::Level::Easy,   "fewer or shorter words, Shuffle, or a harder level"},
+    {maker::Level::Medium, "fewer or shorter words, Shuffle, or a harder level"},
+    {maker::Level::Hard,   "fewer or shorter words, or Shuffle"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    const std::string text = OutcomeProblems("apple\nmelon\n", outcome, 2, c.level)[0].text;
+    EXPECT_TRUE(text.ends_with(c.advice)) << text;
+  }
 }
 
 TEST(OutcomeProblems, TiesTheMakersProblemToTheWordItNames) {
   maker::MakeOutcome outcome;
   outcome.problem = "\"ARK\" stands inside both \"PARK\" and \"SHARK\"";
-  const std::vector<WordProblem> problems = OutcomeProblems("PARK\nSHARK\nARK\n", outcome, 3);
+  const std::vector<WordProblem> problems = OutcomeProblems("PARK\nSHARK\nARK\n", outcome, 3, maker::Level::Medium);
   EXPECT_EQ(std::vector<int>{2}, ProblemLines(problems));
   EXPECT_EQ(outcome.problem, problems[0].text);
 }
