@@ -72,6 +72,7 @@ void ListControl::showBorder() {
 bool ListControl::event(QEvent* event) {
   if (event->type() != QEvent::Paint) return QListWidget::event(event);
   const bool done = border_ || QListWidget::event(event);
+  if (!border_ && !bands_) return done;
   QPainter painter(this);
   if (border_) DrawDeviceOutline(painter, *this, 0, Qt::black);
   if (bands_) bands_->paintFrom(*this, painter, static_cast<QPaintEvent*>(event)->region());
