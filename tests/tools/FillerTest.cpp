@@ -21,14 +21,20 @@ void Put(Grid& grid, const Placement& p, const std::string& letters) {
     grid[static_cast<std::size_t>(p.cellAt(i))] = letters[static_cast<std::size_t>(i)];
 }
 
+// An empty grid with each word put at its placement.
+Grid Placed(const std::vector<std::string>& letters, const std::vector<Placement>& placements) {
+  Grid grid = EmptyGrid();
+  for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, placements[i], letters[i]);
+  return grid;
+}
+
 TEST(Filler, AFillerThatSpellsAWordAgainIsRedrawn) {
   // The filler draws half its letters from the words themselves; with the word EEE that
   // makes runs of E everywhere, so the first draw spells it again many times over.
   const std::vector<std::string> letters = {"EEE", "FROG"};
   const std::vector<Placement> placements = {{7, 7, {0, 1}, 3}, {0, 0, {1, 0}, 4}};
   for (std::uint64_t seed = 0; seed < 10; ++seed) {
-    Grid grid = EmptyGrid();
-    for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, placements[i], letters[i]);
+    Grid grid = Placed(letters, placements);
     const Grid placed = grid;
     Prng once(seed);
     Grid firstDraw = grid;
@@ -53,8 +59,7 @@ TEST(Filler, AWordSpeltAgainByPlacedLettersAloneCannotBeFilled) {
   const std::vector<std::string> letters = {"CAT", "DOG", "ATDO"};
   const std::vector<Placement> placements = {
       {0, 0, {0, 1}, 3}, {0, 3, {0, 1}, 3}, {5, 5, {1, 0}, 4}};
-  Grid grid = EmptyGrid();
-  for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, placements[i], letters[i]);
+  Grid grid = Placed(letters, placements);
   Prng random(3);
   EXPECT_FALSE(FillGrid(grid, letters, placements, "CATDOG", random));
 }
@@ -100,8 +105,7 @@ TEST(BlockedFiller, FillerThatSpellsABlockedWordIsRedrawnAndPlacedLettersStay) {
   const std::vector<std::string> letters = {"FROG", "ACTOR"};
   const std::vector<Placement> placements = {{0, 0, {1, 0}, 4}, {7, 2, {0, 1}, 5}};
   for (std::uint64_t seed = 0; seed < 20; ++seed) {
-    Grid grid = EmptyGrid();
-    for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, placements[i], letters[i]);
+    Grid grid = Placed(letters, placements);
     const Grid placed = grid;
     Prng random(seed);
     ASSERT_TRUE(FillGrid(grid, letters, placements, "CATCATTACT", random, blocked)) << seed;
@@ -140,8 +144,7 @@ TEST(BlockedRepair, AWordOfACrossingReadingMovesAndTheOthersKeepTheirCells) {
   const std::vector<Placement> start = {{0, 0, {1, 0}, 4}, {4, 0, {0, 1}, 4}, {9, 3, {0, 1}, 4}};
   const std::vector<Step> easy = {{0, 1}, {1, 0}};
   for (std::uint64_t seed = 0; seed < 10; ++seed) {
-    Grid grid = EmptyGrid();
-    for (std::size_t i = 0; i < letters.size(); ++i) Put(grid, start[i], letters[i]);
+    Grid grid = Placed(letters, start);
     ASSERT_EQ(ShownBlockedReadings(grid, start, blocked).size(), 1u);
     std::vector<Placement> placements = start;
     Prng random(seed);

@@ -50,11 +50,11 @@ std::optional<PlacementMethod> ParsePlacementMethod(std::string_view name);
 inline constexpr long kQuickWork = 4000000;
 inline constexpr long kQuickHopelessWork = 3000000;
 // A list the quick placement has not placed within kQuickHelpAfter work (about 3 ms; lists
-// of real words place sooner, and half the tightest ones) is searched for on kQuickHelpers more threads too, each search
-// with a generator of its own, the first restart in their common order that places the words
-// winning (see PlaceLimits). Where cores are free, the twelve place about as many of the
-// tightest lists within 70 ms as one search does within 300; a machine with fewer cores
-// makes the same grids, more slowly.
+// of real words place sooner, and half the tightest ones) is searched for on kQuickHelpers
+// more threads too, each search with a generator of its own, the first restart in their
+// common order that places the words winning (see PlaceLimits). Where cores are free, the
+// twelve place about as many of the tightest lists within 70 ms as one search does within
+// 300; a machine with fewer cores makes the same grids, more slowly.
 inline constexpr int kQuickHelpers = 11;
 inline constexpr long kQuickHelpAfter = 300000;
 

@@ -35,7 +35,7 @@ struct PlaceLimits {
   long hopelessAfter = kPlacementBudget / 20;
   long work = std::numeric_limits<long>::max();
   long hopelessWork = std::numeric_limits<long>::max();
-  // Once the search has spent helpAfter work units without placing every word, helpers
+  // Once the search has spent helpAfter work units without placing every word, `helpers`
   // more searches, each from a generator of its own and with the work left, go on beside it
   // on threads of their own. Their restarts are numbered in turn, and the outcome is the
   // lowest-numbered restart that places every word, whichever thread gets there first, so
