@@ -73,6 +73,9 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
   MakeOutcome outcome;
   const int picks = pick && *pick < words.size() ? kPickAttempts : 1;
   long remaining = budget;  // shared by every pick and placement, so a failure comes soon
+  // The words the closest pick left out: a later pick cut short by a stop or a deadline
+  // may have tried nothing, and its "none fitted" is not the answer to give.
+  std::optional<std::vector<std::string>> fewestLeftOut;
   for (int p = 0; p < picks && remaining > 0; ++p) {
     const std::vector<std::size_t> chosen = Pick(words.size(), pick, random);
     std::vector<MakerWord> puzzleWords;
@@ -155,7 +158,11 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
       // the whole pick, since no single word is to blame.
       for (const MakerWord& word : puzzleWords) outcome.unplaced.push_back(word.shown);
     }
+    if (!fewestLeftOut || outcome.unplaced.size() < fewestLeftOut->size()) {
+      fewestLeftOut = outcome.unplaced;
+    }
   }
+  if (fewestLeftOut && outcome.problem.empty()) outcome.unplaced = *fewestLeftOut;
   return outcome;
 }
 
