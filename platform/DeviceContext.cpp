@@ -108,6 +108,7 @@ class Raster {
   }
 
   QRgb* row(int y) { return bits_ + static_cast<qsizetype>(y) * stride_; }
+  qsizetype stride() const { return stride_; }
   QRgb& at(int x, int y) { return row(y)[x]; }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -150,12 +151,16 @@ class Raster {
   Rect area_;
   static constexpr std::size_t kCacheSlots = 16;
   std::array<QRgb, kCacheSlots> cacheIn_ = {};  // all 0, whose answer fills cacheOut_
-  std::array<QRgb, kCacheSlots> cacheOut_ = FilledWith(InvertPixel(0));
+  std::array<QRgb, kCacheSlots> cacheOut_ = InvertedZeros();
 
-  static std::array<QRgb, kCacheSlots> FilledWith(QRgb p) {
-    std::array<QRgb, kCacheSlots> a;
-    a.fill(p);
-    return a;
+  // Worked out once: every drawing operation starts a raster, most never invert.
+  static const std::array<QRgb, kCacheSlots>& InvertedZeros() {
+    static const std::array<QRgb, kCacheSlots> answers = [] {
+      std::array<QRgb, kCacheSlots> a;
+      a.fill(InvertPixel(0));
+      return a;
+    }();
+    return answers;
   }
 };
 
@@ -426,18 +431,31 @@ struct DeviceContext::Impl {
         const int top = std::min(from.y, to.y) - half, bottom = std::max(from.y, to.y) - half + w;
         if (left >= 0 && top >= 0 && right <= r.width() && bottom <= r.height()) {
           // All on the surface (a ring on the board): each stretch written straight into
-          // its rows, and the changed area noted once.
-          int l = right, t = bottom, rt = left, b = top;
+          // its rows. The walk moves one way along each axis, so its first and last
+          // stretches bound what changed, which is noted once.
+          const qsizetype stride = r.stride();
+          const std::uint64_t pair = (static_cast<std::uint64_t>(p) << 32) | p;
+          bool any = false;
+          Rect first, last;
           WalkRuns(from, to, [&](int x0, int y0, int x1, int y1) {
-            for (int y = y0 - half; y < y1 - half + w; ++y) {
-              std::fill_n(r.row(y) + x0 - half, x1 - x0 + w, p);
+            const int across = x1 - x0 + w;
+            QRgb* at = r.row(y0 - half) + (x0 - half);
+            if (across == 2) {
+              // A steep stretch under a two-pixel pen (a ring's end at ratio 2): one
+              // two-pixel store a row.
+              for (int y = y0; y < y1 + w; ++y, at += stride) std::memcpy(at, &pair, sizeof pair);
+            } else {
+              for (int y = y0; y < y1 + w; ++y, at += stride) std::fill_n(at, across, p);
             }
-            l = std::min(l, x0 - half);
-            t = std::min(t, y0 - half);
-            rt = std::max(rt, x1 - half + w);
-            b = std::max(b, y1 - half + w);
+            last = Rect{x0, y0, x1, y1};
+            if (!any) first = last;
+            any = true;
           });
-          if (l < rt) r.mark(l, t, rt, b);
+          if (any) {
+            r.mark(std::min(first.left, last.left) - half, std::min(first.top, last.top) - half,
+                   std::max(first.right, last.right) - half + w,
+                   std::max(first.bottom, last.bottom) - half + w);
+          }
           continue;
         }
         // Squares may overlap here: each stretch of the walk is one rectangle.

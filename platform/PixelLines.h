@@ -1,6 +1,7 @@
 // PixelLines.h: the integer line walker behind every line the device contexts draw.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -69,7 +70,7 @@ void WalkLine(Point a, Point b, Visit&& visit) {
 // y1) for each stretch of pixels that share their minor coordinate, from (x0, y0) to
 // (x1, y1) inclusive, both on the major axis's line. Each stretch's length comes from the
 // walk's error term at once, so a long shallow line costs a few steps rather than one per
-// pixel.
+// pixel; only the first stretch takes a division, the others follow from its remainder.
 template <typename Run>
 void WalkRuns(Point a, Point b, Run&& run) {
   const int dx = b.x - a.x;
@@ -99,18 +100,35 @@ void WalkRuns(Point a, Point b, Run&& run) {
       minor += step;
     }
   }
-  while (i <= last) {
-    // The steps until the minor coordinate moves: the least k >= 1 with e + 2dm k > due.
-    const long long k = dm == 0 ? static_cast<long long>(last - i) + 1 : (due - e) / (2 * dm) + 1;
-    const int end = static_cast<int>(std::min<long long>(i + k - 1, last));
+  const auto stretch = [&](int end) {
     if (xMajor) {
       run(major0 + i, minor, major0 + end, minor);
     } else {
       run(minor, major0 + i, minor, major0 + end);
     }
-    e += 2 * dm * k - twoN;
+  };
+  if (dm == 0) {
+    if (i <= last) stretch(last);
+    return;
+  }
+  // A stretch is the least k >= 1 steps with e + 2dm k > due: k = (due - e) / 2dm + 1.
+  // With t = due - e = 2dm q + m, the next stretch starts at t' = m + 2n - 2dm; writing
+  // 2n = 2dm Q + R, t' = 2dm (Q - 1) + m + R with m + R < 4dm, so its quotient is Q - 1 or Q
+  // and its remainder m + R, less 2dm when that reaches 2dm.
+  const long long d = 2 * dm;
+  const long long bigQ = twoN / d;
+  const long long bigR = twoN % d;
+  long long q = (due - e) / d;
+  long long m = (due - e) % d;
+  while (i <= last) {
+    const int end = static_cast<int>(std::min<long long>(i + q, last));
+    stretch(end);
     minor += step;
     i = end + 1;
+    const long long sum = m + bigR;
+    const bool carry = sum >= d;
+    q = bigQ - 1 + carry;
+    m = sum - d * carry;
   }
 }
 

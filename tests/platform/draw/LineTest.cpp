@@ -13,6 +13,7 @@
 
 #include "TestPicture.h"
 #include "platform/DeviceContext.h"
+#include "platform/PixelLines.h"
 
 namespace {
 
@@ -146,6 +147,37 @@ TEST(LineTo, LongLinesFollowTheExactLine) {
   const Point ends[] = {{299, 4},    {-300, 7},   {5, -298}, {-3, 301}, {280, 279},
                         {-301, 150}, {150, -299}, {300, 0},  {0, -300}, {297, -2}};
   for (const Point& end : ends) ExpectFollowsExactLine(end, 302);
+}
+
+// The stretches a copied line is drawn by hold exactly the walk's pixels, in its order:
+// every slope up to 60 across in both directions, and long lines whose stretches follow one
+// another many times.
+TEST(WalkRuns, HoldTheWalksPixelsInOrder) {
+  std::vector<std::pair<Point, Point>> lines;
+  constexpr int kReach = 60;
+  for (int dx = -kReach; dx <= kReach; ++dx) {
+    for (int dy = -kReach; dy <= kReach; ++dy) lines.push_back({{3, -2}, {3 + dx, -2 + dy}});
+  }
+  const std::pair<Point, Point> longLines[] = {
+      {{0, 0}, {5001, 7}},  {{-9, 4}, {-4000, 2999}}, {{11, 0}, {4, -6007}},
+      {{0, 0}, {2999, 3000}}, {{7, 7}, {-3001, -1}},  {{0, 5}, {1, 4096}}};
+  lines.insert(lines.end(), std::begin(longLines), std::end(longLines));
+  for (const auto& [a, b] : lines) {
+    std::vector<Point> walked;
+    platform::WalkLine(a, b, [&](int x, int y) { walked.push_back(Point{x, y}); });
+    std::vector<Point> stretched;
+    bool straight = true;
+    platform::WalkRuns(a, b, [&](int x0, int y0, int x1, int y1) {
+      straight = straight && (x0 == x1 || y0 == y1) && x0 <= x1 && y0 <= y1;
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) stretched.push_back(Point{x, y});
+      }
+    });
+    // The walk runs from the end with the smaller major coordinate either way.
+    ASSERT_EQ(walked, stretched) << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y
+                                 << ")";
+    ASSERT_TRUE(straight) << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+  }
 }
 
 // A picture in which neighbouring pixels differ, so a stray or missing inversion shows.
