@@ -1,7 +1,6 @@
 // IconResource.cpp: icons of the program's resources, found by name without regard to case.
 #include "platform/internal/IconResource.h"
 
-#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -34,11 +33,9 @@ QIcon LoadWindowIcon(std::string_view name) {
     const QString path =
         FindResource(QStringLiteral(":/icons"), std::string(name) + size, QStringLiteral(".png"));
     if (path.isEmpty()) continue;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) continue;
     // Kept as read: the desktop is handed a window's icon unpremultiplied, so converting the
     // drawing for the screen would cost two copies of it, undone again before it is sent.
-    QImage drawing = ReadPalettePng(file.readAll());
+    QImage drawing = ReadPalettePng(ResourceBytes(path));
     if (!drawing.isNull())
       icon.addPixmap(QPixmap::fromImage(std::move(drawing), Qt::NoFormatConversion));
   }

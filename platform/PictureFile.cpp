@@ -65,6 +65,12 @@ QImage ReadBmp(const QByteArray& bytes) {
 
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) return image;
+  // A 4-bit byte is two pixels, the left one in the high half: each of the 256 bytes is
+  // looked up once as both pixels, in the order they lie in a row.
+  std::array<std::array<QRgb, 2>, 256> pairs{};
+  if (bits == 4) {
+    for (int two = 0; two < 256; ++two) pairs[two] = {palette[two >> 4], palette[two & 0x0F]};
+  }
   for (int y = 0; y < height; ++y) {
     const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.constData()) + offset +
                      rowBytes * (bottomUp ? height - 1 - y : y);
@@ -72,13 +78,8 @@ QImage ReadBmp(const QByteArray& bytes) {
     // One loop per depth, so that the choice is made once a row and not once a pixel.
     switch (bits) {
       case 4:
-        // Two pixels a byte, the left one in the high half.
-        for (int x = 0; x + 1 < width; x += 2) {
-          const std::uint8_t two = in[x / 2];
-          out[x] = palette[two >> 4];
-          out[x + 1] = palette[two & 0x0F];
-        }
-        if (width % 2 != 0) out[width - 1] = palette[in[width / 2] >> 4];
+        for (int i = 0; i < width / 2; ++i) std::memcpy(out + 2 * i, pairs[in[i]].data(), 8);
+        if (width % 2 != 0) out[width - 1] = pairs[in[width / 2]][0];
         break;
       case 8:
         for (int x = 0; x < width; ++x) out[x] = palette[in[x]];

@@ -1,8 +1,6 @@
 // RatioPicture.cpp: the drawing of a picture resource made for a screen's device pixel ratio.
 #include "platform/internal/RatioPicture.h"
 
-#include <QFile>
-
 #include <string>
 
 #include "platform/internal/DeviceScale.h"
@@ -16,9 +14,7 @@ namespace {
 QImage Read(const QString& folder, std::string_view name) {
   const QString path = FindResource(folder, name, QStringLiteral(".bmp"));
   if (path.isEmpty()) return QImage();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  return ReadBmp(file.readAll());
+  return ReadBmp(ResourceBytes(path));
 }
 
 }  // namespace

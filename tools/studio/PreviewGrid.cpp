@@ -117,8 +117,8 @@ void PreviewGrid::fitCells() {
   const int cell = std::max(1, std::min(room.width(), room.height()) / kSide);
   const int spareX = std::max(0, room.width() - kSide * cell);
   const int spareY = std::max(0, room.height() - kSide * cell);
-  const QMargins margins(spareX / 2, spareY / 2, spareX - spareX / 2, spareY - spareY / 2);
-  if (viewportMargins() != margins) setViewportMargins(margins);
+  margins_ = QMargins(spareX / 2, spareY / 2, spareX - spareX / 2, spareY - spareY / 2);
+  if (viewportMargins() != margins_) setViewportMargins(margins_);
   for (int i = 0; i < kSide; ++i) {
     setColumnWidth(i, cell);
     setRowHeight(i, cell);
@@ -127,6 +127,11 @@ void PreviewGrid::fitCells() {
   letters.setPixelSize(std::max(8, cell * 11 / 20));
   letters.setBold(true);
   setFont(letters);
+}
+
+void PreviewGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  if (viewportMargins() != margins_) setViewportMargins(margins_);
 }
 
 void PreviewGrid::paintEvent(QPaintEvent* event) {

@@ -1,6 +1,7 @@
 // PreviewGrid.h: the live 15 x 15 preview: a table of letters a screen reader reads cell by cell.
 #pragma once
 
+#include <QMargins>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -36,12 +37,16 @@ class PreviewGrid : public QTableView {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  // The table lays out room for its headers, hidden here, and resets the viewport's margins
+  // to none each time; the grid's own centring margins are put back on top.
+  void updateGeometries() override;
 
  private:
   void fitCells();
 
   QStandardItemModel model_;
   std::vector<print::Ring> rings_;
+  QMargins margins_;  // the spare room around the cells, split evenly
   bool answersShown_ = false;
 };
 
