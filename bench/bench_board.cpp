@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -365,12 +366,44 @@ double Median(std::vector<double> v) { return Quantile(std::move(v), 0.5); }
 // Paired runs of the game and the bare program for the start-up figures.
 constexpr int kStartUpPairs = 31;
 
+// The session bus the start-up runs talk to. A player's desktop has one; on an X server
+// without one, each start of either program has D-Bus launch a helper that looks for a bus,
+// which costs about a fifth of the bare program's whole start and hides the difference
+// between the two. Then the runs get a bus of their own, as on a desktop.
+struct SessionBus {
+  std::string variable;  // "DBUS_SESSION_BUS_ADDRESS=..." for the runs; empty: as they find it
+  pid_t pid = 0;         // the bus started here, stopped after the runs
+  const char* kind = "the desktop's";
+};
+
+SessionBus StartSessionBus() {
+  SessionBus bus;
+  const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (given != nullptr && *given != '\0') return bus;
+  bus.kind = "none (each start launches D-Bus's helper)";
+  FILE* daemon =
+      popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+  if (daemon == nullptr) return bus;
+  char address[512] = {};
+  long pid = 0;
+  const bool read = std::fgets(address, sizeof address, daemon) != nullptr &&
+                    std::fscanf(daemon, "%ld", &pid) == 1;
+  pclose(daemon);
+  address[std::strcspn(address, "\n")] = '\0';
+  if (!read || pid <= 0 || address[0] == '\0') return bus;
+  bus.variable = std::string("DBUS_SESSION_BUS_ADDRESS=") + address;
+  bus.pid = static_cast<pid_t>(pid);
+  bus.kind = "one started for the runs";
+  return bus;
+}
+
 struct StartUpFigures {
   const char* display = "offscreen";
   double wall = 0, cpu = 0, memory = 0;  // game / bare, medians of paired runs
   double cpuLow = 0, cpuHigh = 0;        // the middle half of the pairs' processor ratios
   int pairs = 0;
   double gameCpu = 0, bareCpu = 0, gameKiB = 0, bareKiB = 0;
+  const char* bus = "";
 };
 
 // Start-up on a real X server when there is one (DISPLAY set), as a player meets it, else on
@@ -379,6 +412,8 @@ struct StartUpFigures {
 StartUpFigures TimeStartUp(const char* self) {
   StartUpFigures f;
   const bool x11 = std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != '\0';
+  SessionBus bus = x11 ? StartSessionBus() : SessionBus{};
+  f.bus = x11 ? bus.kind : "not used offscreen";
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {
     if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) == 0) continue;
@@ -390,6 +425,7 @@ StartUpFigures TimeStartUp(const char* self) {
     env.push_back(xcb);
     f.display = std::getenv("DISPLAY");
   }
+  if (!bus.variable.empty()) env.push_back(bus.variable.data());
   env.push_back(nullptr);
   std::vector<double> wall, cpu, memory, gameCpu, bareCpu, gameKiB, bareKiB;
   // A machine shared with other work moves single runs by a fifth: enough pairs that the
@@ -417,15 +453,16 @@ StartUpFigures TimeStartUp(const char* self) {
   f.gameKiB = Median(gameKiB);
   f.bareKiB = Median(bareKiB);
   std::printf(
-      "start-up to the shown main window on %s, median of %d pairs: processor %.1f ms against "
-      "bare Qt %.1f ms, %.2f times (middle half of the pairs %.2f-%.2f; goal at most 1.15); "
-      "peak memory %.0f KiB against %.0f KiB, %.2f times (goal at most 1.15); wall clock %.2f "
-      "times\n",
-      f.display, f.pairs, f.gameCpu, f.bareCpu, f.cpu, f.cpuLow, f.cpuHigh, f.gameKiB, f.bareKiB,
-      f.memory, f.wall);
+      "start-up to the shown main window on %s (session bus: %s), median of %d pairs: "
+      "processor %.1f ms against bare Qt %.1f ms, %.2f times (middle half of the pairs "
+      "%.2f-%.2f; goal at most 1.15); peak memory %.0f KiB against %.0f KiB, %.2f times (goal at "
+      "most 1.15); wall clock %.2f times\n",
+      f.display, f.bus, f.pairs, f.gameCpu, f.bareCpu, f.cpu, f.cpuLow, f.cpuHigh, f.gameKiB,
+      f.bareKiB, f.memory, f.wall);
   std::fflush(stdout);
   TimeRun(self, "--start-phases", env);
   TimeRun(self, "--start-bare-phases", env);
+  if (bus.pid > 0) kill(bus.pid, SIGTERM);
   return f;
 }
 
