@@ -5,6 +5,8 @@
 #include "ui/BoardPainter.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,32 +30,43 @@ void DrawBoardFrame(platform::DeviceContext& dc, const BoardLayout& layout) {
 // line leaves out its end point, so at the corners where two pieces meet one pixel stays
 // open; on a screen of more device pixels that pixel would be a visible break, so there the
 // end point of every run of lines is drawn too and the ring is closed.
+//
+// Each run of lines from a move is drawn as one polyline: with the pen copied, a polyline
+// covers exactly the pixels of its lines drawn one after another, in one drawing operation
+// rather than one for each line.
 void DrawRingPiece(platform::DeviceContext dc, const GameState& state, RingPiece piece,
                    std::int16_t direction) {
   const platform::Pen previous = dc.selectPen(platform::Pen{1, state.ringColour});
   const bool closeCorners = dc.deviceRatio() > 1.0;
-  const auto closeAt = [&dc](int x, int y) {
-    dc.moveTo(x, y);
-    dc.lineTo(x + 1, y);
+  std::array<platform::Point, 8> run;
+  run[0] = platform::Point{0, 0};  // where a fresh context's pen stands
+  std::size_t count = 1;
+  // The lines gathered so far, then the run goes on from the last point.
+  const auto draw = [&] {
+    if (count >= 2) dc.polyline(std::span<const platform::Point>(run.data(), count));
+    run[0] = run[count - 1];
+    count = 1;
   };
-  bool drawing = false;  // a line ended at the pen's place
-  int penX = 0, penY = 0;
+  // A run of lines ends: with its end point too, where corners are closed.
+  const auto finish = [&] {
+    if (count >= 2 && closeCorners) {
+      const platform::Point end = run[count - 1];
+      run[count++] = platform::Point{end.x + 1, end.y};
+    }
+    draw();
+  };
   for (const PenStep& step : RingPieceSteps(piece, direction)) {
     const Point16& anchor = step.anchor == PenStep::Anchor::Start ? state.ringStart : state.ringEnd;
-    const int x = anchor.x + step.dx;
-    const int y = anchor.y + step.dy;
+    const platform::Point at{anchor.x + step.dx, anchor.y + step.dy};
     if (step.kind == PenStep::Kind::Move) {
-      if (closeCorners && drawing) closeAt(penX, penY);
-      dc.moveTo(x, y);
-      drawing = false;
-    } else {
-      dc.lineTo(x, y);
-      drawing = true;
+      finish();
+      run[0] = at;
+      continue;
     }
-    penX = x;
-    penY = y;
+    if (count + 1 == run.size()) draw();  // room kept for the closing point
+    run[count++] = at;
   }
-  if (closeCorners && drawing) closeAt(penX, penY);
+  finish();
   dc.selectPen(previous);
 }
 
