@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <cstdint>
@@ -28,6 +29,21 @@ namespace {
 
 // Rows of at most this many pixels are filled pixel by pixel.
 constexpr int kShortFill = 16;
+
+// A stretch of one colour written straight into a row (a letter's stroke). Most are a few
+// pixels: up to four take two two-pixel stores, the second overlapping the first when the
+// stretch is shorter, with no loop to set up.
+inline void FillStretch(QRgb* at, int length, QRgb p) {
+  if (length > 4) {
+    std::fill_n(at, length, p);
+  } else if (length >= 2) {
+    const std::uint64_t pair = (static_cast<std::uint64_t>(p) << 32) | p;
+    std::memcpy(at, &pair, sizeof pair);
+    std::memcpy(at + length - 2, &pair, sizeof pair);
+  } else if (length == 1) {
+    *at = p;
+  }
+}
 
 // The pixels of one drawing operation, clipped to the surface, and the area it changed.
 class Raster {
@@ -323,10 +339,14 @@ struct DeviceContext::Impl {
     Rect r;
     const int k = static_cast<int>(scale.ratio);
     if (k == scale.ratio && a.left >= 0 && a.top >= 0) {
-      // A whole-number ratio, every drawing step: the same rounding in whole numbers.
-      r = Rect{a.left / k, a.top / k, (a.right + k - 1) / k, (a.bottom + k - 1) / k};
-      r.right = std::min(r.right, (image->width() + k / 2) / k);
-      r.bottom = std::min(r.bottom, (image->height() + k / 2) / k);
+      // A whole-number ratio, every drawing step: the same rounding in whole numbers, by
+      // shifts at the ratios of 1, 2 and 4 (a division each would cost more than the rest).
+      const auto over = [k, shift = std::countr_zero(static_cast<unsigned>(k))](int v) {
+        return (k & (k - 1)) == 0 ? v >> shift : v / k;
+      };
+      r = Rect{over(a.left), over(a.top), over(a.right + k - 1), over(a.bottom + k - 1)};
+      r.right = std::min(r.right, over(image->width() + k / 2));
+      r.bottom = std::min(r.bottom, over(image->height() + k / 2));
     } else {
       r = scale.logical(a.left, a.top, a.right, a.bottom);
       r.right = std::min(r.right, logicalWidth());
@@ -622,7 +642,7 @@ void DeviceContext::drawText(std::string_view text, const Rect& r, unsigned form
     // written straight into the rows, and the changed area noted once.
     for (const Glyphs::Run& run : g.runs) {
       QRgb* at = raster.row(oy + run.y) + ox + run.x;
-      std::fill(at, at + run.length, black);
+      FillStretch(at, run.length, black);
     }
     raster.mark(ox + ink.left, oy + ink.top, ox + ink.right, oy + ink.bottom);
   } else {
