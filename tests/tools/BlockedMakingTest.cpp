@@ -2,6 +2,7 @@
 // many seeds, levels and real word lists, and stay the same for the same request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "tools/maker/BlockedWordList.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/PuzzleMaker.h"
+#include "tools/maker/Prng.h"
 #include "tools/maker/PuzzleWriter.h"
 #include "tools/maker/WordList.h"
 
@@ -152,6 +154,48 @@ TEST(BlockedMaking, AListWhoseOwnWordsHoldBlockedWordsIsMadeAndChecksClean) {
     const CheckReport report = CheckPuzzleFile(folder.path("OWN.PZ"), *blocked);
     EXPECT_EQ(report.status, kCheckClean)
         << static_cast<int>(level) << ": " << (report.problems.empty() ? "" : report.problems[0]);
+  }
+}
+
+TEST(BlockedMaking, ShortWordsThatCrossingWordsSpellAgainAreMovedApart) {
+  // Fifty-four made-up words of three letters (none its own reverse or another's), 162
+  // letters: packed closely, the letters of two neighbours often spell a third, on placed
+  // letters alone, in every grid the search offers. They fit many times over at every level.
+  Prng random(3);
+  std::vector<std::string> given;
+  while (given.size() < 54) {
+    std::string word;
+    for (int k = 0; k < 3; ++k) word += static_cast<char>('A' + random.below(26));
+    const std::string backward(word.rbegin(), word.rend());
+    if (word == backward || std::count(given.begin(), given.end(), word) != 0 ||
+        std::count(given.begin(), given.end(), backward) != 0) {
+      continue;
+    }
+    given.push_back(word);
+  }
+  const WordListResult list = MakeWordList(given);
+  ASSERT_TRUE(list.refusals.empty()) << list.refusals.front();
+  const std::shared_ptr<const BlockedWords> blocked = Shipped();
+  testing::TestFolder folder;
+  for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const std::string label =
+          "level " + std::to_string(static_cast<int>(level)) + " seed " + std::to_string(seed);
+      MakeRequest request;
+      request.words = list.words;
+      request.level = level;
+      request.seed = seed;
+      request.blocked = blocked;
+      const MakeOutcome outcome = MakePuzzle(request);
+      ASSERT_TRUE(outcome.ok) << label << ": " << outcome.reason;
+      {
+        const testsupport::CurrentFolder here(folder.root());
+        WritePuzzleFile("SHORT.PZ", outcome.puzzle);
+      }
+      const CheckReport report = CheckPuzzleFile(folder.path("SHORT.PZ"), *blocked);
+      EXPECT_EQ(report.status, kCheckClean)
+          << label << ": " << (report.problems.empty() ? "" : report.problems.front());
+    }
   }
 }
 

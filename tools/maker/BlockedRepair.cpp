@@ -70,15 +70,22 @@ void Put(Grid& grid, const Placement& p, const std::string& word) {
 
 class Repair {
  public:
+  // With ownWords, the readings to take away are the words' own second readings (blocked
+  // holds the words themselves); otherwise those of the blocked words.
   Repair(Grid& grid, std::vector<Placement>& placements, const std::vector<std::string>& letters,
-         const std::vector<Step>& steps, const BlockedWords& blocked, Prng& random)
-      : grid_(grid),
+         const std::vector<Step>& steps, const BlockedWords& blocked, Prng& random,
+         bool ownWords = false)
+      : ownWords_(ownWords),
+        grid_(grid),
         placements_(placements),
         letters_(letters),
         steps_(steps),
         blocked_(blocked),
         random_(random),
         shown_(ShownBlockedReadings(grid, placements, blocked)) {}
+
+  // Whether no reading is there to take away.
+  bool clean() const { return shown_.empty(); }
 
   bool run() {
     // A placement that spells a word twice is given up by the filler anyway; moving words
@@ -95,7 +102,7 @@ class Repair {
         std::none_of(letters_.begin(), letters_.end(),
                      [](const std::string& word) { return word.size() < 2; });
     if (!plain) words_ = BlockedWords(letters_);
-    if (!eachReadsOnce(grid_)) return true;
+    if (!ownWords_ && !eachReadsOnce(grid_)) return true;
     for (int move = 0; move < kBlockedRepairMoves; ++move) {
       if (!moveOnce()) return false;
       if (shown_.empty()) return true;
@@ -234,13 +241,16 @@ class Repair {
     std::vector<Placement> placements = placements_;
     for (const auto& [w, p] : moves) placements[w] = p;
     std::vector<BlockedReading> after = ShownBlockedReadings(trial, placements, blocked_);
-    if (after.size() >= shown_.size() || !eachReadsOnce(trial)) return false;
+    if (after.size() >= shown_.size()) return false;
+    // Taking a word's second reading away leaves its own: once none is left, each reads once.
+    if (!ownWords_ && !eachReadsOnce(trial)) return false;
     grid_ = trial;
     placements_ = std::move(placements);
     shown_ = std::move(after);
     return true;
   }
 
+  const bool ownWords_;
   Grid& grid_;
   std::vector<Placement>& placements_;
   const std::vector<std::string>& letters_;
@@ -267,6 +277,14 @@ bool RepairBlockedReadings(Grid& grid, std::vector<Placement>& placements,
                            const std::vector<std::string>& letters, const std::vector<Step>& steps,
                            const BlockedWords& blocked, Prng& random) {
   return Repair(grid, placements, letters, steps, blocked, random).run();
+}
+
+bool RepairSecondReadings(Grid& grid, std::vector<Placement>& placements,
+                          const std::vector<std::string>& letters, const std::vector<Step>& steps,
+                          Prng& random) {
+  const BlockedWords own(letters);
+  Repair repair(grid, placements, letters, steps, own, random, true);
+  return !repair.clean() && repair.run();
 }
 
 }  // namespace lexigrid::maker

@@ -28,4 +28,13 @@ bool RepairBlockedReadings(Grid& grid, std::vector<Placement>& placements,
                            const std::vector<std::string>& letters, const std::vector<Step>& steps,
                            const BlockedWords& blocked, Prng& random);
 
+// The same moves for a complete placement on whose letters alone one of its own words reads
+// a second time, across the letters of others, which no filler can mend either: short words
+// packed closely spell one another that way. True when words were moved and each word now
+// reads once on the placed letters; false, grid and placements unspecified, when no word
+// read twice or the moves could not mend it.
+bool RepairSecondReadings(Grid& grid, std::vector<Placement>& placements,
+                          const std::vector<std::string>& letters, const std::vector<Step>& steps,
+                          Prng& random);
+
 }  // namespace lexigrid::maker

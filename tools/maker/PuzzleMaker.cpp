@@ -128,23 +128,40 @@ MakeOutcome Make(const MakeRequest& request, SearchStop& stop) {
         }
         break;
       }
+      // Every word's cells, the nested ones on their outer word's, and the filler around them.
+      std::vector<Placement> placements(puzzleWords.size());
+      Grid grid;
+      auto fill = [&] {
+        for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+          if (!plan.nests[k]) placements[k] = placed.placements[slot[k]];
+        }
+        for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
+          if (const auto& nest = plan.nests[k]) {
+            placements[k] = NestedPlacement(placements[nest->outer], nest->reading,
+                                            static_cast<int>(letters[k].size()));
+          }
+        }
+        grid = placed.grid;
+        return FillGrid(grid, letters, placements, pool, random, blocked);
+      };
       // Crossing words that spell a blocked word leave the filler nothing to redraw.
       if (!RepairBlockedReadings(placed.grid, placed.placements, placedLetters, StepsOf(level),
                                  blocked, random)) {
         continue;
       }
-      std::vector<Placement> placements(puzzleWords.size());
-      for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
-        if (!plan.nests[k]) placements[k] = placed.placements[slot[k]];
-      }
-      for (std::size_t k = 0; k < puzzleWords.size(); ++k) {
-        if (const auto& nest = plan.nests[k]) {
-          placements[k] = NestedPlacement(placements[nest->outer], nest->reading,
-                                          static_cast<int>(letters[k].size()));
+      if (!fill()) {
+        // Nor do crossing words that spell one of the words again, as short words packed
+        // closely often do: those are moved apart once before the words are placed afresh.
+        // The patient placement, which made the bundled book, places afresh as it always did.
+        if (!quick ||
+            !RepairSecondReadings(placed.grid, placed.placements, placedLetters, StepsOf(level),
+                                  random) ||
+            !RepairBlockedReadings(placed.grid, placed.placements, placedLetters, StepsOf(level),
+                                   blocked, random) ||
+            !fill()) {
+          continue;
         }
       }
-      Grid grid = placed.grid;
-      if (!FillGrid(grid, letters, placements, pool, random, blocked)) continue;
       outcome.ok = true;
       outcome.unplaced.clear();
       outcome.puzzle.letterLine = GridText(grid);
