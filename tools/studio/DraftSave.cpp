@@ -32,7 +32,7 @@ SaveResult SaveDraft(const DraftSave& save, const maker::MadePuzzle& puzzle) {
                    SaveField::Title);
   }
   if (!IsUsableFileName(save.fileName)) {
-    return Refused("The file name must be 1 to 8 letters, digits, '_' or '-'.", SaveField::FileName);
+    return Refused("The file name must be 1 to 11 letters, digits, '_' or '-'.", SaveField::FileName);
   }
   const std::filesystem::path folder = save.book.parent_path();
   std::error_code error;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/BookEntry.h"
+
 namespace lexigrid::studio {
 
 std::string SuggestFileName(std::string_view title,
@@ -28,7 +30,7 @@ std::string SuggestFileName(std::string_view title,
 }
 
 bool IsUsableFileName(std::string_view name) {
-  if (name.empty() || name.size() > kSuggestedNameChars) return false;
+  if (name.empty() || name.size() > kBookFileNameChars) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-';

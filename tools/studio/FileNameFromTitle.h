@@ -17,8 +17,9 @@ inline constexpr std::size_t kSuggestedNameChars = 8;
 std::string SuggestFileName(std::string_view title,
                             const std::function<bool(const std::string&)>& taken);
 
-// True when name can be a puzzle's file name in a book: 1..8 letters A-Z, a-z, digits, '_'
-// or '-'.
+// True when name can be a puzzle's file name in a book: 1 to kBookFileNameChars (11) letters
+// A-Z, a-z, digits, '_' or '-', as the book's field and the maker take it; names longer than
+// the suggested eight are the teacher's own, and those of the bundled book.
 bool IsUsableFileName(std::string_view name);
 
 }  // namespace lexigrid::studio

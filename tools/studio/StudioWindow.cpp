@@ -178,9 +178,9 @@ void StudioWindow::buildControls() {
   file_ = new QLineEdit;
   file_->setAccessibleName(QStringLiteral("File name"));
   file_->setToolTip(QStringLiteral(
-      "The puzzle file's name in the book's folder: up to 8 letters or digits. It follows the "
+      "The puzzle file's name in the book's folder: up to 11 letters or digits. It follows the "
       "title until you type one."));
-  file_->setMaxLength(static_cast<int>(kSuggestedNameChars));
+  file_->setMaxLength(static_cast<int>(kBookFileNameChars));
   auto* fileLabel = new QLabel(QStringLiteral("File &name:"));
   fileLabel->setBuddy(file_);
   form->addRow(fileLabel, file_);

@@ -41,9 +41,11 @@ TEST(SuggestFileName, FollowsTheTitleAndStepsPastTakenNames) {
   }
 }
 
-TEST(IsUsableFileName, TakesEightPlainCharacters) {
-  for (const char* good : {"A", "ZOO_2", "week-3", "ABCDEFGH"}) EXPECT_TRUE(IsUsableFileName(good)) << good;
-  for (const char* bad : {"", "ABCDEFGHI", "ZOO.PZ", "a/b", "two words", ".."}) {
+TEST(IsUsableFileName, TakesElevenPlainCharactersAsTheBookDoes) {
+  for (const char* good : {"A", "ZOO_2", "week-3", "ABCDEFGH", "COUNTRIES", "ABCDEFGHIJK"}) {
+    EXPECT_TRUE(IsUsableFileName(good)) << good;
+  }
+  for (const char* bad : {"", "ABCDEFGHIJKL", "ZOO.PZ", "a/b", "two words", ".."}) {
     EXPECT_FALSE(IsUsableFileName(bad)) << bad;
   }
 }

@@ -548,6 +548,24 @@ TEST_F(StudioWindowTest, ABookPuzzleIsShownAndRemovedKeepingOrDeletingItsFile) {
   EXPECT_EQ("damaged\r\n", data.read("LEXIGRID.BK"));
 }
 
+TEST_F(StudioWindowTest, ABookPuzzleWithALongFileNameIsSavedBackUnderItsOwnName) {
+  // Names of nine to eleven characters, as the bundled book's COUNTRIES and VEGETABLES.
+  open();
+  type("Fruit week", kTenWords);
+  QLineEdit* file = named<QLineEdit>("File name");
+  file->setText(QStringLiteral("FRUITBOWLS"));
+  click("Save to book");
+  ASSERT_TRUE(data.exists("FRUITBOWLS.PZ"));
+  window->newPuzzle();
+  window->showBookPuzzle(data.root() / kPlayerBook, "Fruit week", "FRUITBOWLS");
+  EXPECT_EQ("FRUITBOWLS", file->text().toStdString());
+  named<QPlainTextEdit>("Words")->appendPlainText(QStringLiteral("Fig"));
+  settle();
+  click("Save to book");
+  EXPECT_EQ(std::string(kBookHeader) + "Fruit week\r\nFRUITBOWLS\r\n", data.read("LEXIGRID.BK"));
+  EXPECT_FALSE(data.exists("FRUITBOW.PZ"));
+}
+
 // A book puzzle made before the blocked words, its filler spelling ZZQ below PLUMS.
 TEST_F(StudioWindowTest, ABookPuzzleWhoseFillerSpellsABlockedWordIsMarkedWhenShown) {
   open();
