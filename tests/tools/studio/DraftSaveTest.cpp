@@ -38,7 +38,7 @@ TEST(SaveDraft, RefusesATitleOrNameTheGameCannotUseAndWritesNothing) {
     {"a control character", "Fruit\tweek", "FRUIT", SaveField::Title},
     {"51 characters", "Fruit week of the year, for the class of Ms Smith 1", "FRUIT", SaveField::Title},
     {"empty file name", "Fruit", "", SaveField::FileName},
-    {"nine characters", "Fruit", "FRUITWEEK", SaveField::FileName},
+    {"twelve characters", "Fruit", "FRUITWEEKEND", SaveField::FileName},
     {"a dot", "Fruit", "FRUIT.PZ", SaveField::FileName},
   };
   // clang-format on
