@@ -136,7 +136,12 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
   // A puzzle that shows a blocked word is still printed, since the teacher may want to see
   // it, but named, so that it is not handed out unseen.
   bool showsBlocked = false;
+  bool unsound = false;
   for (std::size_t i = 0; i < found.puzzles.size(); ++i) {
+    for (const std::string& problem : found.problems[i]) {
+      err << "lexigrid-maker: warning: " << found.labels[i] << ": " << problem << '\n';
+      unsound = true;
+    }
     for (const BlockedReading& reading :
          ShownBlockedReadings(found.puzzles[i].letters, found.rings[i], *blocked.words)) {
       err << "lexigrid-maker: warning: " << found.labels[i] << ": the grid shows the blocked word "
@@ -174,8 +179,9 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
       << Counted(puzzles, "puzzle");
   if (options.answers) out << " and " << Counted(puzzles, "answer page");
   out << (options.paper == print::Paper::Letter ? " on letter paper\n" : " on A4 paper\n");
-  return found.warnings.empty() && report.cutLists.empty() && !showsBlocked ? kExitOk
-                                                                           : kExitFailed;
+  return found.warnings.empty() && report.cutLists.empty() && !showsBlocked && !unsound
+             ? kExitOk
+             : kExitFailed;
 }
 
 }  // namespace lexigrid::maker

@@ -17,6 +17,7 @@
 #include "tools/maker/FileKind.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/PrivateCopies.h"
+#include "tools/maker/PuzzleCheck.h"
 #include "tools/print/PrintablePuzzle.h"
 
 namespace lexigrid::maker {
@@ -110,6 +111,12 @@ class Reader {
     for (auto word = words; word != words + state_.puzzleWordCount; ++word) {
       rings.push_back({TextToInteger(word->start), TextToInteger(word->end),
                        TextToInteger(word->direction)});
+    }
+    std::vector<std::string>& problems = found_.problems.emplace_back();
+    // Check names the file it read, the private copy; the label names it as given.
+    const std::string copy = name + ": ";
+    for (const std::string& problem : CheckPuzzleFile(name).problems) {
+      problems.push_back(Shown(problem.starts_with(copy) ? problem.substr(copy.size()) : problem));
     }
   }
 

@@ -144,35 +144,60 @@ std::string PuzzleFile(const std::string& letters,
 
 std::string N(int column, int row) { return std::to_string(CellNumberAt(column, row)); }
 
-// Two small puzzles in a book, and a third puzzle file on its own.
+// A letter line of filler with words written in from their first cell (column, row), one
+// step (columns, rows) at a time.
+struct Written {
+  const char* letters;
+  int column, row, dc, dr;
+};
+std::string Grid(char filler, const std::vector<Written>& words) {
+  std::string line(225, filler);
+  for (const Written& w : words) {
+    for (int i = 0; w.letters[i] != '\0'; ++i) {
+      line[static_cast<std::size_t>((w.row + w.dr * i) * 15 + w.column + w.dc * i)] = w.letters[i];
+    }
+  }
+  return line;
+}
+
+// Two small puzzles in a book, and a third puzzle file on its own: sound puzzles, each word
+// on its cells once, so that print has nothing to say about them.
 class PrintCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.write("ZOO.PZ",
-                 PuzzleFile(std::string(225, 'Z'), {{"Lion", N(0, 0), N(3, 0), "1"},
-                                                    {"Polar bear", N(0, 1), N(8, 1), "1"}}));
-    folder.write("SEA.PZ", PuzzleFile(std::string(225, 'S'), {{"Eel", N(0, 0), N(0, 2), "3"}}));
-    folder.write("CAFE.PZ",
-                 PuzzleFile(std::string(225, 'C'), {{"Caf\xE9", N(0, 0), N(3, 0), "1"}}));
+    folder.write("ZOO.PZ", PuzzleFile(Grid('Z', {{"LION", 0, 0, 1, 0}, {"POLARBEAR", 0, 1, 1, 0}}),
+                                      {{"Lion", N(0, 0), N(3, 0), "1"},
+                                       {"Polar bear", N(0, 1), N(8, 1), "1"}}));
+    folder.write("SEA.PZ", PuzzleFile(Grid('S', {{"EEL", 0, 0, 0, 1}}),
+                                      {{"Eel", N(0, 0), N(0, 2), "3"}}));
+    folder.write("CAFE.PZ", PuzzleFile(Grid('Q', {{"CAFE", 0, 0, 1, 0}}),
+                                       {{"Caf\xE9", N(0, 0), N(3, 0), "1"}}));
     folder.write("BOOK.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
   }
   TestFolder folder;
 };
 
 TEST_F(PrintCommand, OnePagePerPuzzleAndOneAnswerPageEachWithAnswers) {
+  // CAFE.PZ, made elsewhere, lists a word the maker could not write in A-Z: it is printed,
+  // and named as check names it.
   const struct {
     const char* args;
     int pages;
+    int status;
   } kCases[] = {
-      {"BOOK.BK -o out.pdf", 2},
-      {"BOOK.BK --answers -o out.pdf", 4},
-      {"CAFE.PZ BOOK.BK --paper letter -o out.pdf", 3},
-      {"--answers CAFE.PZ ZOO.PZ --output=out.pdf --paper=a4", 4},
+      {"BOOK.BK -o out.pdf", 2, 0},
+      {"BOOK.BK --answers -o out.pdf", 4, 0},
+      {"CAFE.PZ BOOK.BK --paper letter -o out.pdf", 3, 1},
+      {"--answers CAFE.PZ ZOO.PZ --output=out.pdf --paper=a4", 4, 1},
   };
   for (const auto& c : kCases) {
     const Outcome run = Print(folder, c.args);
-    EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
-    EXPECT_EQ(run.err, "") << c.args;
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.err,
+              c.status == 0 ? ""
+                            : "lexigrid-maker: warning: CAFE.PZ: record 1 \"Caf\xC3\xA9\": the word "
+                              "cannot be written in the letters A-Z\n")
+        << c.args;
     EXPECT_EQ(PageCount(folder, "out.pdf"), c.pages) << c.args;
   }
 }
@@ -186,7 +211,7 @@ TEST_F(PrintCommand, PaperIsA4UnlessLetterIsAsked) {
 }
 
 TEST_F(PrintCommand, TheTextHoldsEveryTitleAndWordWithLatin1ReadAsTheGameReadsIt) {
-  ASSERT_EQ(Print(folder, "BOOK.BK CAFE.PZ --answers -o out.pdf").status, 0);
+  ASSERT_EQ(Print(folder, "BOOK.BK CAFE.PZ --answers -o out.pdf").status, 1);  // as above
   const Outcome text = Shell(folder, "pdftotext out.pdf -");
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* expected : {"Zoo animals", "Lion", "Polar bear", "Under the sea", "Eel", "CAFE",
@@ -337,7 +362,13 @@ TEST_F(PrintCommand, LettersAndRingsStandInTheirCells) {
   folder.write("NONE.PZ", PuzzleFile(Letters({}), {ring}));
   folder.write("BARE.PZ", PuzzleFile(Letters(kCells), {noRing}));
   folder.write("GRID.BK", CrLf({kBk, kMaker, "Grid", "SOME", "Grid", "NONE", "Grid", "BARE"}));
-  ASSERT_EQ(Print(folder, "GRID.BK --answers -o out.pdf").status, 0);
+  // Drawings, not puzzles (blank cells, a word its cells do not spell): printed all the same,
+  // each named in a warning.
+  const Outcome run = Print(folder, "GRID.BK --answers -o out.pdf");
+  ASSERT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("GRID.BK entry 3 \"Grid\" (BARE.PZ): record 1 \"Axe\""),
+            std::string::npos)
+      << run.err;
 
   for (const int page : {1, 4}) {
     const std::vector<Spot> letters =
