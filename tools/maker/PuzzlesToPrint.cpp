@@ -109,8 +109,8 @@ class Reader {
     found_.labels.push_back(Shown(label));
     std::vector<RingRecord>& rings = found_.rings.emplace_back();
     for (auto word = words; word != words + state_.puzzleWordCount; ++word) {
-      rings.push_back({TextToInteger(word->start), TextToInteger(word->end),
-                       TextToInteger(word->direction)});
+      rings.push_back(
+          {TextToInteger(word->start), TextToInteger(word->end), TextToInteger(word->direction)});
     }
     std::vector<std::string>& problems = found_.problems.emplace_back();
     // Check names the file it read, the private copy; the label names it as given.

@@ -11,7 +11,7 @@ namespace lexigrid::maker {
 
 struct PuzzlesToPrint {
   std::vector<print::PrintPuzzle> puzzles;  // in the order given, a book's in its own order
-  std::vector<std::string> labels;    // for each puzzle, where it came from, as a warning names it
+  std::vector<std::string> labels;  // for each puzzle, where it came from, as a warning names it
   std::vector<std::vector<RingRecord>> rings;  // for each puzzle, its word records' numbers
   // For each puzzle, what check finds wrong with it as a puzzle (a word not in its grid, a
   // ring off its word, a short grid...), blocked words apart: the game reads such a file, and

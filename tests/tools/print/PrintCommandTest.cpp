@@ -168,8 +168,8 @@ class PrintCommand : public ::testing::Test {
     folder.write("ZOO.PZ", PuzzleFile(Grid('Z', {{"LION", 0, 0, 1, 0}, {"POLARBEAR", 0, 1, 1, 0}}),
                                       {{"Lion", N(0, 0), N(3, 0), "1"},
                                        {"Polar bear", N(0, 1), N(8, 1), "1"}}));
-    folder.write("SEA.PZ", PuzzleFile(Grid('S', {{"EEL", 0, 0, 0, 1}}),
-                                      {{"Eel", N(0, 0), N(0, 2), "3"}}));
+    folder.write("SEA.PZ",
+                 PuzzleFile(Grid('S', {{"EEL", 0, 0, 0, 1}}), {{"Eel", N(0, 0), N(0, 2), "3"}}));
     folder.write("CAFE.PZ", PuzzleFile(Grid('Q', {{"CAFE", 0, 0, 1, 0}}),
                                        {{"Caf\xE9", N(0, 0), N(3, 0), "1"}}));
     folder.write("BOOK.BK", CrLf({kBk, kMaker, "Zoo animals", "ZOO", "Under the sea", "SEA"}));
@@ -193,10 +193,10 @@ TEST_F(PrintCommand, OnePagePerPuzzleAndOneAnswerPageEachWithAnswers) {
   for (const auto& c : kCases) {
     const Outcome run = Print(folder, c.args);
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
-    EXPECT_EQ(run.err,
-              c.status == 0 ? ""
-                            : "lexigrid-maker: warning: CAFE.PZ: record 1 \"Caf\xC3\xA9\": the word "
-                              "cannot be written in the letters A-Z\n")
+    EXPECT_EQ(run.err, c.status == 0
+                           ? ""
+                           : "lexigrid-maker: warning: CAFE.PZ: record 1 \"Caf\xC3\xA9\": the word "
+                             "cannot be written in the letters A-Z\n")
         << c.args;
     EXPECT_EQ(PageCount(folder, "out.pdf"), c.pages) << c.args;
   }
@@ -366,8 +366,7 @@ TEST_F(PrintCommand, LettersAndRingsStandInTheirCells) {
   // each named in a warning.
   const Outcome run = Print(folder, "GRID.BK --answers -o out.pdf");
   ASSERT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("GRID.BK entry 3 \"Grid\" (BARE.PZ): record 1 \"Axe\""),
-            std::string::npos)
+  EXPECT_NE(run.err.find("GRID.BK entry 3 \"Grid\" (BARE.PZ): record 1 \"Axe\""), std::string::npos)
       << run.err;
 
   for (const int page : {1, 4}) {
