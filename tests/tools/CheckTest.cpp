@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "files/MakerLine.h"
+#include "tools/maker/MakerCommand.h"
 #include "tools/maker/PuzzleCheck.h"
 #include "tests/tools/TestFolder.h"
 
@@ -188,6 +190,46 @@ TEST(Check, AFileTheGameCannotOpenIsUnreadable) {
   EXPECT_EQ(locked.status, kCheckUnreadable);
   ASSERT_FALSE(locked.problems.empty());
   EXPECT_NE(locked.problems[0].find("cannot open"), std::string::npos) << locked.problems[0];
+}
+
+TEST(Check, ABookIsCheckedAsThePuzzlesItLists) {
+  TestFolder folder;
+  folder.write("CLEAN.PZ", CrLf(CleanPuzzle()));
+  Lines wrong = CleanPuzzle();
+  Field(wrong, 1, 0) = "COW";
+  folder.write("WRONG.PZ", CrLf(wrong));
+  const std::string head = std::string(kBookFileHeader) + "\r\n" + std::string(kMakerLine) + "\r\n";
+  struct BookCase {
+    const char* name;
+    std::string bytes;
+    int status;
+    std::vector<std::string> lines;  // the start of each line printed, in order
+  };
+  // clang-format off
+  const BookCase kCases[] = {
+    {"clean", head + "Zoo\r\nCLEAN\r\nZoo again\r\nCLEAN\r\n", kCheckClean, {}},
+    {"one puzzle broken", head + "Zoo\r\nCLEAN\r\nFarm\r\nWRONG\r\n", kCheckProblems,
+     {folder.path("WRONG.PZ") + ": record 1 \"COW\""}},
+    {"an entry outside the folder", head + "Out\r\n../OUTSIDE\r\n", kCheckProblems,
+     {folder.path("B.BK") + " entry 1 \"Out\" (../OUTSIDE.PZ): names a file outside"}},
+    {"a puzzle missing", head + "Gone\r\nGONE\r\nFarm\r\nWRONG\r\n", kCheckUnreadable,
+     {folder.path("GONE.PZ") + ": ", folder.path("WRONG.PZ") + ": record 1"}},
+    {"not a book", CrLf(CleanPuzzle()), kCheckUnreadable,
+     {folder.path("B.BK") + ": not a puzzle book"}},
+  };
+  // clang-format on
+  for (const BookCase& c : kCases) {
+    folder.write("B.BK", c.bytes);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunMaker({"check", folder.path("B.BK")}, out, err), c.status) << c.name;
+    std::istringstream printed(out.str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.lines.size()) << c.name << ":\n" << out.str();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << c.name << ": " << lines[i];
+    }
+  }
 }
 
 }  // namespace

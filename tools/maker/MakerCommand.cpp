@@ -5,14 +5,18 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <system_error>
 
+#include "files/FatalFileError.h"
+#include "files/PuzzleBook.h"
 #include "files/SafeFileName.h"
 #include "model/BookEntry.h"
 #include "tools/maker/BlockedWordList.h"
 #include "tools/maker/BookSave.h"
+#include "tools/maker/FileKind.h"
 #include "tools/maker/FileShow.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
@@ -27,7 +31,6 @@ namespace lexigrid::maker {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 1;
-
 
 struct NewOptions {
   std::string book;
@@ -301,7 +304,8 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
     err << '\n';
     return kExitFailed;
   }
-  if (const std::string failure = SaveInBook(book.name, options.bookTitle, options.file, made.puzzle);
+  if (const std::string failure =
+          SaveInBook(book.name, options.bookTitle, options.file, made.puzzle);
       !failure.empty()) {
     err << "lexigrid-maker: " << failure << '\n';
     return kExitFailed;
@@ -311,6 +315,47 @@ int RunNew(const std::vector<std::string>& args, std::istream& input, std::ostre
       << LevelName(options.level) << ", seed " << options.seed << "; listed in " << options.book
       << " as \"" << options.title << "\"\n";
   return kExitOk;
+}
+
+// A book is checked as the puzzles it lists, each read from beside the book as the game reads
+// it; an entry naming a file outside the book's folder is a problem, since the game never
+// opens it.
+CheckReport CheckBook(const std::string& book, const BlockedWords& blocked) {
+  CheckReport report;
+  auto unreadable = [&](const std::string& why) {
+    report.problems.push_back(book + ": " + why);
+    report.status = kCheckUnreadable;
+    return report;
+  };
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(book, error)) return unreadable("not found");
+  std::optional<std::vector<BookEntry>> entries;
+  try {
+    entries = ReadBookLines(book);
+  } catch (const FatalFileError& failure) {
+    return unreadable("cannot be read (" + failure.message() + ")");
+  }
+  if (!entries) {
+    return unreadable("not a puzzle book (its header lines differ, or it is too large)");
+  }
+  const std::filesystem::path folder = std::filesystem::path(book).parent_path();
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const BookEntry& entry = (*entries)[i];
+    const std::string puzzle = entry.fileName + ".PZ";
+    if (!IsSafeFileName(puzzle)) {
+      std::string shown = Utf8FromLatin1(entry.title) + "\" (" + puzzle;
+      for (char& c : shown) c = IsControlByte(c) ? '?' : c;
+      report.problems.push_back(book + " entry " + std::to_string(i + 1) + " \"" + shown +
+                                "): names a file outside the book's folder, which the game "
+                                "never opens");
+      report.status = std::max(report.status, kCheckProblems);
+      continue;
+    }
+    CheckReport one = CheckPuzzleFile((folder / puzzle).string(), blocked);
+    report.problems.insert(report.problems.end(), one.problems.begin(), one.problems.end());
+    report.status = std::max(report.status, one.status);
+  }
+  return report;
 }
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -326,12 +371,14 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
       files.push_back(args[i]);
     }
   }
-  if (files.empty()) return UsageFailure(err, "check needs at least one puzzle file");
+  if (files.empty()) return UsageFailure(err, "check needs at least one puzzle file or book");
   const LoadedBlockedWords blocked = LoadMakerBlockedWords(given, err);
   if (!blocked.words) return kCheckUnreadable;
   int status = kCheckClean;
   for (const std::string& file : files) {
-    const CheckReport report = CheckPuzzleFile(file, *blocked.words);
+    const CheckReport report = FileKindOf(file) == FileKind::Book
+                                   ? CheckBook(file, *blocked.words)
+                                   : CheckPuzzleFile(file, *blocked.words);
     for (const std::string& line : report.problems) out << line << '\n';
     status = std::max(status, report.status);
   }
@@ -369,9 +416,10 @@ std::string MakerUsage() {
          "      No grid spells a blocked word outside its own words: the shipped list,\n"
          "      blocked-words.txt in the game's data folder, and each --blocked FILE (one\n"
          "      word a line, '#' lines skipped), which add to it.\n"
-         "  lexigrid-maker check [--blocked FILE]... FILE.PZ...\n"
-         "      One line per problem, a blocked word in the grid among them. Exit 0 when\n"
-         "      clean, 1 when not, 2 when a file or a list cannot be read.\n"
+         "  lexigrid-maker check [--blocked FILE]... (FILE.PZ | BOOK.BK)...\n"
+         "      One line per problem, a blocked word in the grid among them; a book's\n"
+         "      puzzles are checked beside it. Exit 0 when clean, 1 when not, 2 when a\n"
+         "      file or a list cannot be read.\n"
          "  lexigrid-maker show FILE.PZ|FILE.BK|FILE.SBK|FILE.SPZ...\n"
          "      What the game reads from the file: the result and every field.\n"
          "  lexigrid-maker print (BOOK.BK | FILE.PZ)... -o OUT.pdf [--answers]\n"
