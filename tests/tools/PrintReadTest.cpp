@@ -51,7 +51,8 @@ TEST(PrintRead, ABookPrintsItsReadablePuzzlesInItsOrderAndNamesEachOneSkipped) {
   EXPECT_NE(found.warnings[1].find("entry 3 \"Broken\" (BROKEN.PZ): corrupted"), std::string::npos)
       << found.warnings[1];
   // A name that leaves the book's folder is never opened.
-  EXPECT_NE(found.warnings[2].find("(../ZOO.PZ): not found"), std::string::npos)
+  EXPECT_NE(found.warnings[2].find("(../ZOO.PZ): names a file outside the book's folder"),
+            std::string::npos)
       << found.warnings[2];
 }
 

@@ -88,9 +88,15 @@ class Reader {
       const std::string puzzle = entry.fileName + ".PZ";
       const std::string label =
           path + " entry " + std::to_string(i + 1) + " \"" + entry.title + "\" (" + puzzle + ")";
-      // A name that is not a plain name of the book's folder is never copied; the reader
-      // then finds nothing under it, as the game would.
-      if (IsSafeFileName(puzzle)) copies.take(folder / puzzle, puzzle);
+      // A name that is not a plain name of the book's folder is never opened, as the game
+      // never opens it.
+      if (!IsSafeFileName(puzzle)) {
+        warn(label +
+             ": names a file outside the book's folder, which the game never opens; "
+             "skipped");
+        continue;
+      }
+      copies.take(folder / puzzle, puzzle);
       readPuzzle(puzzle, entry.title, label);
     }
   }
