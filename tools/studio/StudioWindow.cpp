@@ -47,6 +47,7 @@
 #include "tools/maker/BlockedReadings.h"
 #include "tools/maker/FolderScope.h"
 #include "tools/maker/Latin1Text.h"
+#include "tools/maker/PuzzleCheck.h"
 #include "tools/maker/WordFile.h"
 #include "tools/print/PrintablePuzzle.h"
 #include "tools/studio/BookBrowser.h"
@@ -717,10 +718,15 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
     const maker::FolderScope scope(book.parent_path());
     if (scope.ok()) result = LoadPuzzleFile(state, fileName + ".PZ");
   }
+  const std::filesystem::path file = book.parent_path() / (fileName + ".PZ");
   if (result != kFileRead) {
-    desk_.tell(QStringLiteral("Cannot show"),
-               FromUtf8(fileName + ".PZ " +
-                        (result == kFileNotFound ? "is missing or read-only" : "is damaged")));
+    // The game takes a file it may not write for a missing one; the teacher is told which.
+    std::error_code error;
+    const bool there = std::filesystem::exists(file, error);
+    const char* why = result != kFileNotFound ? "is damaged"
+                      : there ? "is read-only, and the game opens only puzzle files it may write"
+                              : "is missing";
+    desk_.tell(QStringLiteral("Cannot show"), FromUtf8(fileName + ".PZ " + why));
     return;
   }
   if (!mayReplaceDraft()) return;
@@ -750,10 +756,18 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
     rings.push_back({NumberOrZero(word.start), NumberOrZero(word.end), NumberOrZero(word.direction)});
   }
   std::vector<int> cells;
-  showProblems(BlockedWarnings(
+  std::vector<WordProblem> problems = BlockedWarnings(
       maker::ShownBlockedReadings(state.gridLine.substr(0, 225), rings,
                                   places_.blocked ? *places_.blocked : maker::NoBlockedWords()),
-      cells));
+      cells);
+  // A hand-made or damaged file may not be a puzzle the game can play as it stands (a word
+  // its cells do not spell, a short grid): named as check names it, by the file's own name.
+  const std::string path = file.string() + ": ";
+  for (const std::string& problem : maker::CheckPuzzleFile(file.string()).problems) {
+    const std::string what = problem.starts_with(path) ? problem.substr(path.size()) : problem;
+    problems.push_back({fileName + ".PZ: " + what, -1});
+  }
+  showProblems(problems);
   grid_->markCells(cells);
   updateActions();
   statusBar()->showMessage(FromUtf8("Showing " + fileName + ".PZ of " + book.string() +

@@ -584,6 +584,28 @@ TEST_F(StudioWindowTest, ABookPuzzleWhoseFillerSpellsABlockedWordIsMarkedWhenSho
   }
 }
 
+TEST_F(StudioWindowTest, ABrokenBookPuzzleIsShownWithWhatCheckFindsAndAnUnopenedOneSaysWhy) {
+  open();
+  const std::string header = "Lexigrid v1.0 Puzzle File\r\nCopyright 2026 Lexigrid Team\r\n";
+  // The cells of the one word spell PLUMS, the record says Pears.
+  data.write("PEARS.PZ",
+             header + "PLUMS" + std::string(220, 'A') + "\r\nPears\r\n1\r\n61\r\n1\r\n");
+  window->showBookPuzzle(data.root() / kPlayerBook, "Pears", "PEARS");
+  QListWidget* problems = named<QListWidget>("Problems");
+  ASSERT_EQ(1, problems->count());
+  EXPECT_EQ("PEARS.PZ: record 1 \"Pears\": the letters from cell 1 to cell 61 spell \"PLUMS\", not "
+            "the word either way",
+            problems->item(0)->text().toStdString());
+
+  window->showBookPuzzle(data.root() / kPlayerBook, "Gone", "GONE");
+  data.write("LOCKED.PZ", header + "PLUMS" + std::string(220, 'A') + "\r\nPlums\r\n1\r\n61\r\n1\r\n");
+  fs::permissions(data.root() / "LOCKED.PZ", fs::perms::owner_read | fs::perms::group_read);
+  window->showBookPuzzle(data.root() / kPlayerBook, "Locked", "LOCKED");
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "GONE.PZ is missing",
+                      "LOCKED.PZ is read-only, and the game opens only puzzle files it may write"}));
+}
+
 TEST_F(StudioWindowTest, OpenBookListsTheBooksPuzzlesAndShowsThePickedOne) {
   open();
   type("Fruit week", kTenWords);
