@@ -81,20 +81,33 @@ int NumberOrZero(const std::string& field) {
 
 std::uint64_t FreshSeed() { return QRandomGenerator::global()->bounded(1u, 1000000000u); }
 
-// The bytes of a word list; ok is false when it is no plain file, cannot be read, or is
-// larger than the maker takes a word file to be.
-std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
+// The bytes of a word list in content, or why the file cannot be one, in a few words: it is
+// missing, no plain file, larger than the maker takes a word file to be, unreadable, or no
+// text at all (a program, a picture, a list saved as UTF-16: NUL bytes, or more than one
+// byte in twenty a control character other than tabs, line and page ends).
+std::string ReadWordListFile(const std::filesystem::path& path, std::string& content) {
+  content.clear();
   std::error_code error;
-  ok = std::filesystem::is_regular_file(path, error) &&
-       std::filesystem::file_size(path, error) <= maker::kMaxWordFileBytes && !error;
-  if (!ok) return {};
+  if (!std::filesystem::exists(path, error)) return "it is missing";
+  if (!std::filesystem::is_regular_file(path, error)) return "it is not a plain file";
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return "it cannot be read";
+  if (size > maker::kMaxWordFileBytes) return "it is larger than 4 MB";
   std::ifstream in(path, std::ios::binary);
-  ok = in.is_open();
-  if (!ok) return {};
-  std::ostringstream content;
-  content << in.rdbuf();
-  ok = !in.bad();
-  return content.str();
+  std::ostringstream bytes;
+  if (in.is_open()) bytes << in.rdbuf();
+  if (!in.is_open() || in.bad()) return "it cannot be read";
+  content = bytes.str();
+  const auto control = std::count_if(content.begin(), content.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != '\v' && u != 0x1A;
+  });
+  if (content.find('\0') != std::string::npos ||
+      static_cast<std::size_t>(control) * 20 > content.size()) {
+    content.clear();
+    return "it is not a text file of words (save it as plain text, one word a line)";
+  }
+  return {};
 }
 
 }  // namespace
@@ -662,10 +675,11 @@ void StudioWindow::surprise() {
   int index = static_cast<int>(QRandomGenerator::global()->bounded(static_cast<quint32>(themes.size())));
   if (themes.size() > 1 && index == lastTheme_) index = (index + 1) % static_cast<int>(themes.size());
   lastTheme_ = index;
-  bool ok = false;
   const std::filesystem::path& theme = themes[static_cast<std::size_t>(index)];
-  const ThemedList list = ReadThemedList(ReadWholeFile(theme, ok));
-  if (!ok || list.words.empty()) {
+  std::string content;
+  const std::string failure = ReadWordListFile(theme, content);
+  const ThemedList list = ReadThemedList(content);
+  if (!failure.empty() || list.words.empty()) {
     desk_.tell(QStringLiteral("No themes"), FromUtf8("The word list " + theme.string() + " cannot be read."));
     return;
   }
@@ -682,15 +696,14 @@ void StudioWindow::surprise() {
 }
 
 void StudioWindow::openWordList(const QString& path) {
-  bool ok = false;
-  const ThemedList list = ReadThemedList(ReadWholeFile(ToUtf8(path), ok));
-  if (!ok) {
+  std::string content;
+  const std::string failure = ReadWordListFile(ToUtf8(path), content);
+  if (!failure.empty()) {
     desk_.tell(QStringLiteral("Cannot open"),
-               QStringLiteral("Cannot read the word list %1: it is missing, not a plain file, "
-                              "or larger than 4 MB.")
-                   .arg(path));
+               QStringLiteral("Cannot read the word list %1: %2.").arg(path, FromUtf8(failure)));
     return;
   }
+  const ThemedList list = ReadThemedList(content);
   if (!mayReplaceDraft()) return;
   QStringList lines;
   for (const std::string& word : list.words) lines.push_back(FromUtf8(word));

@@ -28,6 +28,7 @@
 #include "files/FileSystemSeam.h"
 #include "tests/support/TempFolder.h"
 #include "tools/maker/PuzzleCheck.h"
+#include "tools/maker/WordFile.h"
 #include "tools/studio/BookBrowser.h"
 #include "tools/studio/BookListing.h"
 #include "tools/studio/PreviewGrid.h"
@@ -430,6 +431,48 @@ TEST_F(StudioWindowTest, AWordListFileGivesTheWordsAndAnEmptyTitleItsTitle) {
   window->openWordList(QString::fromStdString(themes.path("missing.txt")));
   ASSERT_EQ(1u, told.size());
   EXPECT_NE(std::string::npos, told[0].find("missing.txt"));
+}
+
+TEST_F(StudioWindowTest, AFileThatIsNoWordListIsRefusedWithItsOneReason) {
+  std::string junk;
+  for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("Sam\r\nBen\r\n")) utf16 += std::string{c, '\0'};
+  themes.write("junk.bin", junk);
+  themes.write("utf16.txt", utf16);
+  themes.write("huge.txt", std::string(maker::kMaxWordFileBytes + 1, 'A'));
+  fs::create_directory(themes.root() / "folder.txt");
+  // Accented letters and Windows line ends are a word list still.
+  themes.write("accents.txt", "Cr\xC3\xA8me\r\nBen\r\n");
+  struct FileCase {
+    const char* name;
+    const char* reason;  // empty: opened
+  };
+  // clang-format off
+  const FileCase kCases[] = {
+    {"missing.txt", "it is missing"},
+    {"folder.txt", "it is not a plain file"},
+    {"huge.txt", "it is larger than 4 MB"},
+    {"junk.bin", "it is not a text file of words"},
+    {"utf16.txt", "it is not a text file of words"},
+    {"accents.txt", ""},
+  };
+  // clang-format on
+  open();
+  named<QPlainTextEdit>("Words")->setPlainText(QStringLiteral("Kept"));
+  for (const FileCase& c : kCases) {
+    told.clear();
+    window->openWordList(QString::fromStdString(themes.path(c.name)));
+    if (*c.reason == '\0') {
+      EXPECT_TRUE(told.empty()) << c.name;
+      EXPECT_EQ("Cr\xC3\xA8me\nBen", named<QPlainTextEdit>("Words")->toPlainText().toStdString());
+      continue;
+    }
+    ASSERT_EQ(1u, told.size()) << c.name;
+    const std::string start = "Cannot read the word list " + themes.path(c.name) + ": " + c.reason;
+    EXPECT_EQ(0u, told[0].rfind(start, 0)) << told[0];
+    EXPECT_EQ("Kept", named<QPlainTextEdit>("Words")->toPlainText().toStdString()) << c.name;
+  }
 }
 
 TEST_F(StudioWindowTest, TypedWordsAreNotLostToNewCloseOrAnotherList) {
