@@ -139,7 +139,7 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
   bool unsound = false;
   for (std::size_t i = 0; i < found.puzzles.size(); ++i) {
     for (const std::string& problem : found.problems[i]) {
-      err << "lexigrid-maker: warning: " << found.labels[i] << ": " << problem << '\n';
+      err << "lexigrid-maker: warning: " << problem << '\n';
       unsound = true;
     }
     for (const BlockedReading& reading :

@@ -104,29 +104,31 @@ bool LiesOn(const std::vector<int>& inner, const std::vector<int>& outer) {
 
 class Checker {
  public:
-  Checker(std::string path, const BlockedWords& blocked)
-      : path_(std::move(path)), blocked_(blocked) {}
+  Checker(std::string path, const BlockedWords& blocked, std::string shownAs)
+      : path_(std::move(path)),
+        name_(shownAs.empty() ? path_ : std::move(shownAs)),
+        blocked_(blocked) {}
 
   CheckReport run() {
     const SplitPath where = SplitFolder(path_);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path_, error)) {
       report_.status = kCheckUnreadable;
-      report_.problems.push_back(path_ + ": cannot be read (no such file)");
+      report_.problems.push_back(name_ + ": cannot be read (no such file)");
       return report_;
     }
     FolderScope scope(where.folder);
     if (!scope.ok() || !ProbeFile(where.name)) {
       report_.status = kCheckUnreadable;
       report_.problems.push_back(
-          path_ + ": the game cannot open it (it must be a readable and writable file)");
+          name_ + ": the game cannot open it (it must be a readable and writable file)");
       return report_;
     }
     try {
       readAndCheck(where.name);
     } catch (const FatalFileError& failure) {
       report_.status = kCheckUnreadable;
-      report_.problems.push_back(path_ + ": cannot be read (" + failure.message() + ")");
+      report_.problems.push_back(name_ + ": cannot be read (" + failure.message() + ")");
     }
     return report_;
   }
@@ -134,7 +136,7 @@ class Checker {
  private:
   void problem(const std::string& text) {
     if (report_.status == kCheckClean) report_.status = kCheckProblems;
-    report_.problems.push_back(path_ + ": " + text);
+    report_.problems.push_back(name_ + ": " + text);
   }
 
   void readAndCheck(const std::string& name) {
@@ -143,7 +145,7 @@ class Checker {
     if (file.largerThan(kMaxGameFileBytes)) {
       file.close();
       report_.status = kCheckUnreadable;
-      report_.problems.push_back(path_ + ": is larger than any puzzle file (" +
+      report_.problems.push_back(name_ + ": is larger than any puzzle file (" +
                                  std::to_string(kMaxGameFileBytes / 1024) +
                                  " KB); the game calls it corrupted");
       return;
@@ -308,6 +310,7 @@ class Checker {
   }
 
   std::string path_;
+  std::string name_;  // the file as each problem line names it
   const BlockedWords& blocked_;
   CheckReport report_;
   Grid grid_{};
@@ -315,8 +318,9 @@ class Checker {
 
 }  // namespace
 
-CheckReport CheckPuzzleFile(const std::string& path, const BlockedWords& blocked) {
-  return Checker(path, blocked).run();
+CheckReport CheckPuzzleFile(const std::string& path, const BlockedWords& blocked,
+                            const std::string& shownAs) {
+  return Checker(path, blocked, shownAs).run();
 }
 
 }  // namespace lexigrid::maker

@@ -27,8 +27,9 @@ struct CheckReport {
 // in the grid outside the cells of one of the file's own words (each such reading named by
 // its word, first cell and direction).
 // A file the game cannot open (missing, or read-only, which the game counts as missing)
-// gives kCheckUnreadable.
-CheckReport CheckPuzzleFile(const std::string& path,
-                            const BlockedWords& blocked = NoBlockedWords());
+// gives kCheckUnreadable. Each problem line begins with shownAs, or path when it is empty,
+// and ": ".
+CheckReport CheckPuzzleFile(const std::string& path, const BlockedWords& blocked = NoBlockedWords(),
+                            const std::string& shownAs = "");
 
 }  // namespace lexigrid::maker

@@ -118,11 +118,10 @@ class Reader {
       rings.push_back(
           {TextToInteger(word->start), TextToInteger(word->end), TextToInteger(word->direction)});
     }
+    // Check reads the private copy, named by the label as given.
     std::vector<std::string>& problems = found_.problems.emplace_back();
-    // Check names the file it read, the private copy; the label names it as given.
-    const std::string copy = name + ": ";
-    for (const std::string& problem : CheckPuzzleFile(name).problems) {
-      problems.push_back(Shown(problem.starts_with(copy) ? problem.substr(copy.size()) : problem));
+    for (const std::string& problem : CheckPuzzleFile(name, NoBlockedWords(), label).problems) {
+      problems.push_back(Shown(problem));
     }
   }
 

@@ -13,9 +13,9 @@ struct PuzzlesToPrint {
   std::vector<print::PrintPuzzle> puzzles;  // in the order given, a book's in its own order
   std::vector<std::string> labels;  // for each puzzle, where it came from, as a warning names it
   std::vector<std::vector<RingRecord>> rings;  // for each puzzle, its word records' numbers
-  // For each puzzle, what check finds wrong with it as a puzzle (a word not in its grid, a
-  // ring off its word, a short grid...), blocked words apart: the game reads such a file, and
-  // it is printed, but it cannot be solved as it stands.
+  // For each puzzle, a line naming it by its label for each thing check finds wrong with it as
+  // a puzzle (a word not in its grid, a ring off its word, a short grid...), blocked words
+  // apart: the game reads such a file, and it is printed, but it cannot be solved as it stands.
   std::vector<std::vector<std::string>> problems;
   std::vector<std::string> warnings;  // one for each book or puzzle that was skipped
 };

@@ -775,11 +775,9 @@ void StudioWindow::showBookPuzzle(const std::filesystem::path& book, const std::
       cells);
   // A hand-made or damaged file may not be a puzzle the game can play as it stands (a word
   // its cells do not spell, a short grid): named as check names it, by the file's own name.
-  const std::string path = file.string() + ": ";
-  for (const std::string& problem : maker::CheckPuzzleFile(file.string()).problems) {
-    const std::string what = problem.starts_with(path) ? problem.substr(path.size()) : problem;
-    problems.push_back({fileName + ".PZ: " + what, -1});
-  }
+  const maker::CheckReport check =
+      maker::CheckPuzzleFile(file.string(), maker::NoBlockedWords(), fileName + ".PZ");
+  for (const std::string& problem : check.problems) problems.push_back({problem, -1});
   showProblems(problems);
   grid_->markCells(cells);
   updateActions();
